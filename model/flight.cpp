@@ -1,0 +1,60 @@
+#include "flight.h"
+
+#include <cmath>
+
+// Every expression is written in the order the formulas are stated, left to
+// right; the last bits of the results (and so the whole numbers the window
+// shows) depend on it. The project builds with -ffp-contract=off so that no
+// multiply-add is fused.
+
+namespace ballistics {
+
+double DegToRad(double degrees)
+{
+    return degrees * kPi / 180;
+}
+
+double RadToDeg(double radians)
+{
+    return radians * 180 / kPi;
+}
+
+double ThrowRange(double v0, double degrees)
+{
+    return std::pow(v0, 2) * std::sin(2 * degrees * kPi / 180) / kGravity;
+}
+
+double PeakHeight(double v0, double degrees)
+{
+    const double a = DegToRad(degrees);
+    return std::pow(v0, 2) * std::sin(a) * std::sin(a) / kTwoGravity;
+}
+
+double HeightAtDistance(double v0, double degrees, double x1)
+{
+    const double a = DegToRad(degrees);
+    return x1 * std::tan(a)
+        - kGravity * std::pow(x1, 2) / (2 * std::pow(v0, 2) * std::cos(a) * std::cos(a));
+}
+
+Position PositionAt(double v0, double radians, double t)
+{
+    return Flight(v0, radians).at(t);
+}
+
+// v0 * sin(a) * t groups as (v0 * sin(a)) * t, so the products below are
+// the first halves of the formula's own terms.
+Flight::Flight(double v0, double radians)
+    : m_vy(v0 * std::sin(radians))
+    , m_vx(v0 * std::cos(radians))
+{
+}
+
+Position Flight::at(double t) const
+{
+    const double y = m_vy * t - kGravity * t * t / 2;
+    const double x = m_vx * t;
+    return {x, y};
+}
+
+} // namespace ballistics

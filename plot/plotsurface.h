@@ -1,0 +1,82 @@
+// The picture of the canvas: a backing image on which the drawing
+// operations work in world coordinates.
+#pragma once
+
+#include "worldmap.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+namespace ballistics {
+
+/// Draws in the fixed world window onto an image of width x height logical
+/// pixels at the given device pixel ratio. Dots, lines and circles are 3
+/// logical pixels wide; whatever falls outside the window is clipped
+/// silently, and no coordinate, however large or not finite, misbehaves.
+class PlotSurface {
+public:
+    static constexpr int kPenWidth = 3;
+
+    PlotSurface(int width, int height, qreal devicePixelRatio = 1.0);
+
+    const QImage& image() const { return m_image; }
+    const WorldMap& map() const { return m_map; }
+    qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
+
+    void setForeground(const QColor& color) { m_foreground = color; }
+    QColor foreground() const { return m_foreground; }
+
+    /// Copies another picture onto this one at the same logical places.
+    void drawPicture(const QImage& picture);
+
+    /// Fills the whole picture with the white background.
+    void ClearPlot();
+    /// A square dot of the pen width centred on (x, y), which becomes the
+    /// current point.
+    void PlotDot(double x, double y);
+    void PlotLine(double x1, double y1, double x2, double y2);
+    /// The outline of a circle whose radius is in horizontal world units.
+    void PlotCircle(double x, double y, double r);
+    /// The whole number n with its top-left corner at the current point,
+    /// a blank standing in the sign's place when n is not negative.
+    void PlotText(long long n);
+
+    /// Dots in a row, each exactly as PlotDot would draw it. A dot that
+    /// covers the same pixels as the one before, or none of the picture,
+    /// is not stamped again; the last point becomes the current point.
+    class DotRun {
+    public:
+        explicit DotRun(PlotSurface& surface);
+        ~DotRun();
+        DotRun(const DotRun&) = delete;
+        DotRun& operator=(const DotRun&) = delete;
+
+        void add(double x, double y);
+
+    private:
+        PlotSurface& m_surface;
+        uchar* m_bits;
+        qsizetype m_stride;
+        QRgb m_color;
+        double m_scaleX;
+        double m_scaleY;
+        double m_half;
+        double m_limitX;
+        double m_limitY;
+        int m_last[4] = {0, 0, -1, -1};
+        double m_x = 0;
+        double m_y = 0;
+        bool m_any = false;
+    };
+
+private:
+    QImage m_image;
+    WorldMap m_map;
+    QColor m_foreground = Qt::black;
+    QFont m_font;
+    double m_currentX = 0;
+    double m_currentY = 0;
+};
+
+} // namespace ballistics

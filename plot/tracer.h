@@ -1,0 +1,17 @@
+// A path drawn as a dense row of dots.
+#pragma once
+
+namespace ballistics {
+
+class PlotSurface;
+
+/// The step between two samples: the double nearest 0.0001 s.
+inline constexpr double kTraceStep = 0.0001;
+
+/// Draws the path of a throw at speed v0 and angle (radians) as a dot for
+/// each t = 0, step, 2 step, ... while t <= 10, t advanced by repeated
+/// addition: 100,001 dots at (x, y - groundOffset). Nothing stops it at
+/// the ground; dots off the window are clipped.
+void TraceTrajectory(PlotSurface& plot, double v0, double radians, double groundOffset);
+
+} // namespace ballistics

@@ -1,0 +1,26 @@
+#include "worldmap.h"
+
+namespace ballistics {
+
+WorldMap::WorldMap(double width, double height)
+    : m_width(width)
+    , m_height(height)
+{
+}
+
+PixelPoint WorldMap::toPixel(double x, double y) const
+{
+    return {(x - kLeft) * m_width / (kRight - kLeft), (kTop - y) * m_height / (kTop - kBottom)};
+}
+
+double WorldMap::toPixelLength(double length) const
+{
+    return length * m_width / (kRight - kLeft);
+}
+
+PixelPoint WorldMap::toWorld(double px, double py) const
+{
+    return {kLeft + px * (kRight - kLeft) / m_width, kTop - py * (kTop - kBottom) / m_height};
+}
+
+} // namespace ballistics

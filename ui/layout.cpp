@@ -1,0 +1,110 @@
+#include "layout.h"
+
+#include <array>
+
+namespace ballistics {
+
+namespace {
+
+using K = ControlKind;
+using F = FontId;
+using B = Background;
+
+// The two control arrays, lbl5 and Label15, have one row per element; the
+// element's index follows the array's name after an underscore (lbl5_0).
+constexpr std::array kLayout{
+    // Functional controls.
+    ControlSpec{"txtV0", K::TextField, 600, 600, 2055, 372, F::Sans12, nullptr, true, B::Default, 6},
+    ControlSpec{"txtA", K::TextField, 4560, 600, 2175, 372, F::Sans12, nullptr, true, B::Default, 0},
+    ControlSpec{"txtS", K::TextField, 8160, 1080, 1575, 372, F::Sans12, nullptr, true, B::Default, 7},
+    ControlSpec{"txtL", K::TextField, 8160, 1560, 1575, 372, F::Sans12, nullptr, true, B::Default, 16},
+    ControlSpec{"Text4", K::TextField, 10920, 1080, 1695, 270, F::Window, nullptr, true, B::Default, 28},
+    ControlSpec{"Text1", K::TextField, 10920, 1440, 1695, 345, F::Window, nullptr, true, B::Default, 21},
+    ControlSpec{"Text3", K::TextField, 10920, 1920, 1695, 360, F::Window, nullptr, true, B::Default, 22},
+    ControlSpec{"txtX", K::TextField, 8400, 3240, 1212, 372, F::Sans12, nullptr, true, B::Default, 2},
+    ControlSpec{"Text2", K::TextField, 8400, 3720, 1215, 375, F::Window, nullptr, true, B::Default, 20},
+    ControlSpec{"CmdCalc", K::Button, 10320, 3240, 2655, 795, F::Sans8_25, "Бросок", true, B::Default, 4},
+    ControlSpec{"txtM", K::TextField, 9000, 4320, 1932, 372, F::Sans12, nullptr, true, B::Default, 1},
+    ControlSpec{"Text5", K::TextField, 9000, 4800, 1935, 375, F::Window, nullptr, true, B::Default, 31},
+    ControlSpec{"Text6", K::TextField, 9240, 6240, 1215, 345, F::Window, nullptr, true, B::Default, 35},
+    ControlSpec{"Text7", K::TextField, 9240, 6600, 1215, 330, F::Window, nullptr, true, B::Default, 36},
+    ControlSpec{"Command2", K::Button, 10560, 6240, 2175, 615, F::Window, "Показать точку", true, B::Default, 45},
+    ControlSpec{"Command1", K::Button, 10560, 7080, 2175, 735, F::Window, "Попасть по точке", true, B::Default, 3},
+    ControlSpec{"Text8", K::TextField, 9240, 7080, 1215, 345, F::Window, nullptr, true, B::Default, 47},
+    ControlSpec{"Text9", K::TextField, 9240, 7440, 1215, 360, F::Window, nullptr, true, B::Default, 48},
+    ControlSpec{"pic1", K::Canvas, 0, 1080, 7455, 7815, F::Sans8_25, nullptr, false, B::White, 5},
+
+    // Captions.
+    ControlSpec{"Label20", K::Label, 0, 0, 7575, 495, F::Sans13_5, "Ввод необходимых значений", true, B::Default, -1},
+    ControlSpec{"lblV0", K::Label, 0, 600, 495, 375, F::Sans12, "Vо", true, B::White, -1},
+    ControlSpec{"lbl1", K::Label, 2760, 600, 495, 375, F::Window, "м/с", false, B::White, -1},
+    ControlSpec{"lblA", K::Label, 3960, 600, 495, 375, F::Sans12, "A", true, B::White, -1},
+    ControlSpec{"lbl2", K::Label, 6840, 600, 615, 375, F::Window, "град", false, B::White, -1},
+    ControlSpec{"Label2", K::Label, 7560, 0, 5535, 495, F::Sans13_5, "Мишени", true, B::Default, -1},
+    ControlSpec{"Label15_1", K::Label, 7680, 600, 2655, 375, F::Window, "Горизонтальная", true, B::Default, -1},
+    ControlSpec{"Label15_0", K::Label, 10560, 600, 2535, 375, F::Window, "Вертикальная", true, B::Default, -1},
+    ControlSpec{"lblS", K::Label, 7680, 1080, 375, 375, F::Sans12, "S", true, B::White, -1},
+    ControlSpec{"Label3", K::Label, 9840, 1080, 495, 375, F::Window, "м", true, B::White, -1},
+    ControlSpec{"lblL", K::Label, 7680, 1560, 375, 375, F::Sans12, "L", true, B::White, -1},
+    ControlSpec{"Label1", K::Label, 9840, 1560, 495, 375, F::Window, "м", true, B::White, -1},
+    ControlSpec{"Д", K::Label, 10560, 1080, 255, 255, F::Window, "X1", true, B::Default, -1},
+    ControlSpec{"Label11", K::Label, 12720, 1080, 375, 255, F::Window, "м", true, B::Default, -1},
+    ControlSpec{"Label6", K::Label, 10560, 1440, 255, 375, F::Window, "H1", true, B::Default, -1},
+    ControlSpec{"Label8", K::Label, 12720, 1440, 375, 375, F::Window, "м", true, B::Default, -1},
+    ControlSpec{"Label7", K::Label, 10560, 1920, 255, 375, F::Window, "L1", true, B::Default, -1},
+    ControlSpec{"Label9", K::Label, 12720, 1920, 375, 375, F::Window, "м", true, B::Default, -1},
+    ControlSpec{"Label16", K::Label, 7560, 2400, 5535, 735, F::Sans13_5, "Бросок и вывод максимальных значений", true, B::Default, -1},
+    ControlSpec{"lbl4", K::Label, 7560, 3240, 735, 375, F::Window, "X max", true, B::White, -1},
+    ControlSpec{"lbl5_0", K::Label, 9720, 3240, 495, 375, F::Window, "м", true, B::White, -1},
+    ControlSpec{"Label5", K::Label, 7560, 3720, 735, 375, F::Window, "Y max", true, B::HighlightText, -1},
+    ControlSpec{"lbl5_1", K::Label, 9720, 3720, 495, 375, F::Window, "м", true, B::White, -1},
+    ControlSpec{"Label10", K::Label, 7560, 4320, 1335, 375, F::Sans8_25, "Горизонтальная", false, B::Default, -1},
+    ControlSpec{"Label12", K::Label, 7560, 4800, 1335, 375, F::Sans8_25, "Вертикальная", false, B::Default, -1},
+    ControlSpec{"Label18", K::Label, 7560, 5400, 5535, 735, F::Serif21_75, "Поподание по точке", true, B::Default, -1},
+    ControlSpec{"Label13", K::Label, 7560, 6240, 1575, 255, F::Window, "X точки", true, B::Default, -1},
+    ControlSpec{"Label14", K::Label, 7560, 6600, 1575, 255, F::Window, "Y точки", true, B::Default, -1},
+    ControlSpec{"Label19", K::Label, 7560, 7080, 1575, 735, F::Window, "Получившиеся углы", true, B::Default, -1},
+
+    // Divider strips; their placeholder captions are clipped away by their size.
+    ControlSpec{"Label21", K::Strip, 7560, 0, 15, 2415, F::Window, nullptr, false, B::Default, -1},
+    ControlSpec{"Label26", K::Strip, 7560, 1920, 15, 6735, F::Window, "Label26", false, B::Default, -1},
+    ControlSpec{"Label25", K::Strip, 0, 0, 15, 975, F::Window, "Label25", false, B::Default, -1},
+    ControlSpec{"Label24", K::Strip, 13080, 0, 15, 8895, F::Window, "Label24", false, B::Default, -1},
+    ControlSpec{"Label22", K::Strip, 3600, 360, 15, 615, F::Window, "Label22", false, B::Default, -1},
+    ControlSpec{"Label4", K::Strip, 10440, 480, 15, 1815, F::Window, "Label4", false, B::Default, -1},
+    ControlSpec{"Label17", K::Strip, 7560, 4200, 5535, 15, F::Window, "Label17", false, B::Default, -1},
+    ControlSpec{"Label23", K::Strip, 7560, 8160, 5535, 735, F::Window, nullptr, false, B::Default, -1},
+};
+
+} // namespace
+
+std::span<const ControlSpec> WindowLayout()
+{
+    return kLayout;
+}
+
+FontSpec FontOf(FontId font)
+{
+    // "MS Sans Serif" and "Times New Roman" are rarely installed on Linux;
+    // the Liberation faces share their metrics and cover Cyrillic.
+    switch (font) {
+    case FontId::Window:
+        return {"Liberation Sans", 13};
+    case FontId::Sans8_25:
+        return {"Liberation Sans", 11};
+    case FontId::Sans12:
+        return {"Liberation Sans", 16};
+    case FontId::Sans13_5:
+        return {"Liberation Sans", 18};
+    case FontId::Serif21_75:
+        return {"Liberation Serif", 29};
+    }
+    return {"Liberation Sans", 13};
+}
+
+int TwipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+} // namespace ballistics

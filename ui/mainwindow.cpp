@@ -1,0 +1,248 @@
+#include "mainwindow.h"
+
+#include "aiming.h"
+#include "canvas.h"
+#include "flight.h"
+#include "frames.h"
+#include "layout.h"
+#include "numbers.h"
+#include "tracer.h"
+#include "verdict.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace ballistics {
+
+namespace {
+
+QFont fontFor(FontId id)
+{
+    const FontSpec spec = FontOf(id);
+    QFont font(QString::fromUtf8(spec.family));
+    font.setPixelSize(spec.pixelSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QRect pixelRect(const ControlSpec& spec)
+{
+    return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+            TwipsToPixels(spec.height)};
+}
+
+double read(const QLineEdit* field)
+{
+    return ReadNumber(field->text().toStdString());
+}
+
+void writeWhole(QLineEdit* field, double value)
+{
+    field->setText(QString::fromStdString(WriteWhole(value)));
+}
+
+QString verdictWord(std::optional<Verdict> verdict)
+{
+    if (!verdict)
+        return {};
+    switch (*verdict) {
+    case Verdict::Short:
+        return QStringLiteral("Недолет");
+    case Verdict::Over:
+        return QStringLiteral("Перелет");
+    case Verdict::Hit:
+        return QStringLiteral("Попадание");
+    }
+    return {};
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frm1"));
+    setWindowTitle(title());
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setFont(fontFor(FontId::Window));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    buildControls();
+    setTabOrder();
+    txtA->setFocus();
+
+    connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+}
+
+QString MainWindow::title()
+{
+    return QStringLiteral("Компьютерная модель баллистического движения");
+}
+
+void MainWindow::buildControls()
+{
+    // The platform's own colours for a label's background; the window's
+    // grey must not leak into them.
+    const QPalette platform = QWidget().palette();
+
+    for (const ControlSpec& spec : WindowLayout()) {
+        QWidget* control = nullptr;
+        const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
+        switch (spec.kind) {
+        case ControlKind::TextField: {
+            auto* edit = new QLineEdit(this);
+            edit->setAlignment(Qt::AlignCenter);
+            control = edit;
+            break;
+        }
+        case ControlKind::Button:
+            control = new QPushButton(text, this);
+            break;
+        case ControlKind::Canvas:
+            control = new Canvas(this);
+            break;
+        case ControlKind::Label:
+        case ControlKind::Strip: {
+            auto* label = new QLabel(text, this);
+            label->setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setWordWrap(spec.kind == ControlKind::Label);
+            QColor fill = platform.color(QPalette::Button);
+            if (spec.background == Background::White)
+                fill = Qt::white;
+            else if (spec.background == Background::HighlightText)
+                fill = platform.color(QPalette::HighlightedText);
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window, fill);
+            label->setPalette(colours);
+            label->setAutoFillBackground(true);
+            control = label;
+            break;
+        }
+        }
+        control->setObjectName(QString::fromUtf8(spec.name));
+        control->setGeometry(pixelRect(spec));
+        control->setFont(fontFor(spec.font));
+    }
+
+    txtV0 = field("txtV0");
+    txtA = field("txtA");
+    txtS = field("txtS");
+    txtL = field("txtL");
+    Text4 = field("Text4");
+    Text1 = field("Text1");
+    Text3 = field("Text3");
+    txtX = field("txtX");
+    Text2 = field("Text2");
+    txtM = field("txtM");
+    Text5 = field("Text5");
+    Text6 = field("Text6");
+    Text7 = field("Text7");
+    Text8 = field("Text8");
+    Text9 = field("Text9");
+    CmdCalc = findChild<QPushButton*>(QStringLiteral("CmdCalc"));
+    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
+    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    pic1 = findChild<Canvas*>(QStringLiteral("pic1"));
+}
+
+QLineEdit* MainWindow::field(const char* name) const
+{
+    return findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+
+void MainWindow::setTabOrder()
+{
+    std::vector<const ControlSpec*> focusable;
+    for (const ControlSpec& spec : WindowLayout())
+        if (spec.tabIndex >= 0)
+            focusable.push_back(&spec);
+    std::sort(focusable.begin(), focusable.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+    QWidget* previous = nullptr;
+    for (const ControlSpec* spec : focusable) {
+        auto* control = findChild<QWidget*>(QString::fromUtf8(spec->name));
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void MainWindow::CmdCalc_Click()
+{
+    PlotSurface& plot = pic1->plot();
+    plot.ClearPlot();
+
+    const double v0 = read(txtV0);
+    const double a = read(txtA);
+    const double s = read(txtS);
+    const double l = read(txtL);
+    const double h1 = read(Text1);
+    const double l1 = read(Text3);
+    const double x1 = read(Text4);
+
+    // A result that is not finite has no value: its field and its verdict
+    // are emptied rather than left showing an earlier click's text.
+    const double range = ThrowRange(v0, a);
+    writeWhole(txtX, range);
+    txtM->setText(verdictWord(Judge(range, s, l)));
+
+    const double heightAtTarget = HeightAtDistance(v0, a, x1);
+    const double peak = PeakHeight(v0, a);
+    writeWhole(Text2, peak);
+    Text5->setText(verdictWord(Judge(heightAtTarget, h1, l1)));
+
+    if (!std::isfinite(range) || !std::isfinite(heightAtTarget) || !std::isfinite(peak))
+        return;
+    TraceTrajectory(plot, v0, DegToRad(a), kThrowFrameOffset);
+    DrawThrowAxes(plot);
+    plot.PlotLine(s, 0.2, s + l, 0.2);
+    plot.PlotLine(x1, h1, x1, h1 + l1);
+}
+
+void MainWindow::Command2_Click()
+{
+    PlotSurface& plot = pic1->plot();
+    plot.ClearPlot();
+    const double x = read(Text6);
+    const double y = read(Text7);
+    MarkPoint(plot, x, y);
+    DrawPointAxes(plot);
+}
+
+void MainWindow::Command1_Click()
+{
+    PlotSurface& plot = pic1->plot();
+    plot.ClearPlot();
+    const double v0 = read(txtV0);
+    const double x = read(Text6);
+    const double y = read(Text7);
+
+    const std::optional<AimSolution> angles = AimAngles(v0, x, y);
+    if (!angles) {
+        // Out of reach: no angles to show, and the point where it lies.
+        Text8->clear();
+        Text9->clear();
+        DrawPointAxes(plot);
+        MarkPoint(plot, x, y);
+        return;
+    }
+    TraceTrajectory(plot, v0, angles->steep, kPointFrameOffset);
+    TraceTrajectory(plot, v0, angles->flat, kPointFrameOffset);
+    DrawPointAxes(plot);
+    writeWhole(Text8, RadToDeg(angles->steep));
+    writeWhole(Text9, RadToDeg(angles->flat));
+    MarkPoint(plot, x, y);
+}
+
+} // namespace ballistics

@@ -1,0 +1,56 @@
+// The program's one window, frm1, and its three commands.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ballistics {
+
+class Canvas;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    static QString title();
+
+private slots:
+    /// "Бросок": range, peak height, both verdicts and the throw's picture.
+    void CmdCalc_Click();
+    /// "Показать точку": the point and the point frame's axes.
+    void Command2_Click();
+    /// "Попасть по точке": the two launch angles through the point.
+    void Command1_Click();
+
+private:
+    void buildControls();
+    void setTabOrder();
+
+    QLineEdit* field(const char* name) const;
+
+    QLineEdit* txtV0 = nullptr;
+    QLineEdit* txtA = nullptr;
+    QLineEdit* txtS = nullptr;
+    QLineEdit* txtL = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* txtX = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* txtM = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QPushButton* CmdCalc = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    Canvas* pic1 = nullptr;
+};
+
+} // namespace ballistics
