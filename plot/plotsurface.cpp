@@ -20,38 +20,43 @@ bool isSafe(double v)
     return v > -kSafeRange && v < kSafeRange;
 }
 
-// Liang-Barsky clip of the segment to [lo, hi] on each axis, in extended
-// precision so that no difference of two doubles overflows. False when
-// nothing of the segment is inside.
+// Cohen-Sutherland clip of the segment to [lo, hi] on each axis, in
+// extended precision so that no difference of two doubles overflows. A
+// clipped end is put exactly on the edge it crosses, so lines along an
+// axis, such as the targets, stay exact however far their ends lie. False
+// when nothing of the segment is inside.
 bool clipSegment(long double& x1, long double& y1, long double& x2, long double& y2,
                  long double xlo, long double xhi, long double ylo, long double yhi)
 {
-    const long double dx = x2 - x1;
-    const long double dy = y2 - y1;
-    long double t0 = 0;
-    long double t1 = 1;
-    const long double p[4] = {-dx, dx, -dy, dy};
-    const long double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const long double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
+    enum { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+    auto code = [&](long double x, long double y) {
+        return (x < xlo ? Left : x > xhi ? Right : 0) | (y < ylo ? Top : y > yhi ? Bottom : 0);
+    };
+    int c1 = code(x1, y1);
+    int c2 = code(x2, y2);
+    while (c1 | c2) {
+        if (c1 & c2)
             return false;
+        const int out = c1 ? c1 : c2;
+        long double x = 0;
+        long double y = 0;
+        if (out & (Top | Bottom)) {
+            y = out & Top ? ylo : yhi;
+            x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
+        } else {
+            x = out & Left ? xlo : xhi;
+            y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+        }
+        if (out == c1) {
+            x1 = x;
+            y1 = y;
+            c1 = code(x1, y1);
+        } else {
+            x2 = x;
+            y2 = y;
+            c2 = code(x2, y2);
+        }
     }
-    const long double nx1 = x1 + t0 * dx;
-    const long double ny1 = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = nx1;
-    y1 = ny1;
     return true;
 }
 
@@ -65,6 +70,9 @@ PlotSurface::PlotSurface(int width, int height, qreal devicePixelRatio)
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_font.setFamily(QStringLiteral("Liberation Sans"));
     m_font.setPixelSize(11);
+    // Like dots and lines, text is drawn without smoothing: the canvas is
+    // one colour on white, and a mark written twice looks as written once.
+    m_font.setStyleStrategy(QFont::NoAntialias);
     ClearPlot();
 }
 

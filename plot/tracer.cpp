@@ -9,10 +9,10 @@ void TraceTrajectory(PlotSurface& plot, double v0, double radians, double ground
 {
     const Flight flight(v0, radians);
     PlotSurface::DotRun dots(plot);
-    for (double t = 0; t <= 10; t += kTraceStep) {
+    ForEachSampleTime([&](double t) {
         const Position p = flight.at(t);
         dots.add(p.x, p.y - groundOffset);
-    }
+    });
 }
 
 } // namespace ballistics

@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   # the fonts that stand in for the window's Windows fonts
   fonts-liberation fonts-liberation2
   # tests: the real window under a virtual X display, driven by a real X client
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool xclip x11-utils
   # benchmarks
   libbenchmark-dev
 )

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program (Release) and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DBALLISTICS_BENCHMARKS=OFF >/dev/null
+cmake --build build/release --parallel "$(nproc)"
+exec ./build/release/ui/ballistics "$@"

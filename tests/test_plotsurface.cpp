@@ -1,0 +1,353 @@
+// The canvas's world window, its drawing operations and the two frames'
+// axes, looked at pixel by pixel.
+#include "frames.h"
+#include "imagetools.h"
+#include "plotsurface.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace ballistics;
+using testing::inkCount;
+using testing::inkIn;
+using testing::isInk;
+
+namespace {
+
+// The drawing area of the window's canvas.
+constexpr int kW = 493;
+constexpr int kH = 517;
+
+// Device-pixel box of everything drawn, in logical pixels.
+QRectF inkBox(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(image, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const qreal s = image.devicePixelRatio();
+    return {left / s, top / s, (right - left + 1) / s, (bottom - top + 1) / s};
+}
+
+} // namespace
+
+class TestPlotSurface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapping_data();
+    void mapping();
+    void dotPlacement_data();
+    void dotPlacement();
+    void clearRemovesEverything();
+    void edgeDotsHalfVisible();
+    void throwAxes();
+    void pointAxes();
+    void labelsOffTheEdgesAreClipped_data();
+    void labelsOffTheEdgesAreClipped();
+    void originZeroDrawnOnce_data();
+    void originZeroDrawnOnce();
+    void markPointDiameter_data();
+    void markPointDiameter();
+    void markPointOutside_data();
+    void markPointOutside();
+    void extremeCoordinates_data();
+    void extremeCoordinates();
+    void hugeLinesAreClipped();
+};
+
+void TestPlotSurface::mapping_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("px");
+    QTest::addColumn<double>("py");
+
+    QTest::newRow("top left") << 0.0 << 10.0 << 0.0 << 0.0;
+    QTest::newRow("bottom right") << 40.0 << -5.0 << double(kW) << double(kH);
+    QTest::newRow("top right") << 40.0 << 10.0 << double(kW) << 0.0;
+    QTest::newRow("bottom left") << 0.0 << -5.0 << 0.0 << double(kH);
+    QTest::newRow("middle") << 20.0 << 2.5 << kW / 2.0 << kH / 2.0;
+    QTest::newRow("ground of the throw frame") << 10.0 << 0.0 << kW / 4.0 << kH * 2 / 3.0;
+    QTest::newRow("ground of the point frame") << 30.0 << -4.0 << kW * 0.75 << kH * 14 / 15.0;
+    QTest::newRow("outside") << -40.0 << 25.0 << double(-kW) << double(-kH);
+}
+
+void TestPlotSurface::mapping()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, px);
+    QFETCH(double, py);
+    const WorldMap map(kW, kH);
+    const PixelPoint p = map.toPixel(x, y);
+    QVERIFY(std::abs(p.x - px) < 1e-9);
+    QVERIFY(std::abs(p.y - py) < 1e-9);
+    const PixelPoint back = map.toWorld(p.x, p.y);
+    QVERIFY(std::abs(back.x - x) < 1e-12);
+    QVERIFY(std::abs(back.y - y) < 1e-12);
+}
+
+void TestPlotSurface::dotPlacement_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    for (qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = " at x" + QByteArray::number(ratio);
+        QTest::newRow("middle" + at) << ratio << 20.0 << 2.5;
+        QTest::newRow("ground mark" + at) << ratio << 15.0 << 0.0;
+        QTest::newRow("off pixel grid" + at) << ratio << 7.3 << 8.1;
+    }
+}
+
+// A dot is 3 logical pixels square around its point at any pixel ratio.
+void TestPlotSurface::dotPlacement()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    PlotSurface plot(kW, kH, ratio);
+    QCOMPARE(plot.image().size(), QSize(qRound(kW * ratio), qRound(kH * ratio)));
+    plot.PlotDot(x, y);
+    QCOMPARE(inkCount(plot.image()), qRound(9 * ratio * ratio));
+    const QRectF box = inkBox(plot.image());
+    const PixelPoint p = plot.map().toPixel(x, y);
+    QCOMPARE(box.size(), QSizeF(3, 3));
+    QVERIFY(std::abs(box.center().x() - p.x) <= 0.5);
+    QVERIFY(std::abs(box.center().y() - p.y) <= 0.5);
+}
+
+void TestPlotSurface::clearRemovesEverything()
+{
+    PlotSurface plot(kW, kH);
+    DrawThrowAxes(plot);
+    plot.PlotCircle(20, 2, 3);
+    QVERIFY(inkCount(plot.image()) > 0);
+    plot.ClearPlot();
+    QCOMPARE(inkCount(plot.image()), 0);
+}
+
+void TestPlotSurface::edgeDotsHalfVisible()
+{
+    PlotSurface plot(kW, kH);
+    plot.PlotDot(40, 5);
+    const QRectF box = inkBox(plot.image());
+    QCOMPARE(box.right(), double(kW));
+    QVERIFY(box.width() > 0 && box.width() < 3);
+    QCOMPARE(box.height(), 3.0);
+}
+
+void TestPlotSurface::throwAxes()
+{
+    PlotSurface plot(kW, kH);
+    DrawThrowAxes(plot);
+    const QImage& image = plot.image();
+    const WorldMap& map = plot.map();
+
+    const int ground = int(map.toPixel(0, 0).y);
+    for (int x = 0; x < kW; x += 7)
+        QVERIFY2(isInk(image, x, ground), "ground line");
+    for (int y = 0; y < kH; y += 7)
+        QVERIFY2(isInk(image, 0, y), "height axis");
+    // Each ground mark has its label to the right of and below it, but for
+    // the mark 40 on the right edge.
+    for (int i = 0; i < 40; i += 5) {
+        const PixelPoint p = map.toPixel(i, 0);
+        QVERIFY2(inkIn(image, QRect(int(p.x) + 3, int(p.y) + 3, 12, 9)) > 0, qPrintable(QString::number(i)));
+    }
+    for (int i : {5, 10}) {
+        const PixelPoint p = map.toPixel(0, i);
+        QVERIFY2(inkIn(image, QRect(4, int(p.y) + 2, 12, 8)) > 0, qPrintable(QString::number(i)));
+    }
+    // Nothing of the picture strays below the ground line but the height
+    // axis and its dots.
+    QCOMPARE(inkIn(image, QRect(5, ground + 14, kW - 5, kH - ground - 14)), 0);
+}
+
+void TestPlotSurface::pointAxes()
+{
+    PlotSurface plot(kW, kH);
+    DrawPointAxes(plot);
+    const QImage& image = plot.image();
+    const WorldMap& map = plot.map();
+
+    const int ground = int(map.toPixel(0, -4).y);
+    for (int x = 0; x < kW; x += 7)
+        QVERIFY(isInk(image, x, ground));
+    // The height axis runs from the ground line to the top edge, and not
+    // below the ground.
+    for (int y = 0; y < ground; y += 7)
+        QVERIFY(isInk(image, 0, y));
+    QCOMPARE(inkIn(image, QRect(0, ground + 16, 3, kH - ground - 16)), 0);
+    // Heights 5 and 10 are marked at window heights 1 and 6.
+    for (int i : {5, 10}) {
+        const PixelPoint p = map.toPixel(0, i - 4);
+        QVERIFY(inkIn(image, QRect(4, int(p.y) + 2, 12, 8)) > 0);
+    }
+    for (int i = 0; i < 40; i += 5) {
+        const PixelPoint p = map.toPixel(i, -4);
+        QVERIFY(inkIn(image, QRect(int(p.x) + 3, int(p.y) + 3, 12, 9)) > 0);
+    }
+}
+
+void TestPlotSurface::labelsOffTheEdgesAreClipped_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("n");
+
+    QTest::newRow("right edge") << 40.0 << 0.0 << 40;
+    QTest::newRow("bottom edge") << 0.0 << -5.0 << -5;
+    QTest::newRow("above the top") << 0.0 << 11.0 << 15;
+    QTest::newRow("far right") << 1e300 << 0.0 << 7;
+}
+
+void TestPlotSurface::labelsOffTheEdgesAreClipped()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, n);
+    PlotSurface plot(kW, kH);
+    plot.PlotDot(x, y);
+    const QImage before = plot.image().copy();
+    plot.PlotText(n);
+    QCOMPARE(plot.image(), before);
+}
+
+void TestPlotSurface::originZeroDrawnOnce_data()
+{
+    QTest::addColumn<double>("ground");
+    QTest::newRow("throw frame") << 0.0;
+    QTest::newRow("point frame") << -4.0;
+}
+
+// Both axes write their 0 at the origin, at the same place: writing it
+// once more changes nothing.
+void TestPlotSurface::originZeroDrawnOnce()
+{
+    QFETCH(double, ground);
+    PlotSurface plot(kW, kH);
+    if (ground == 0)
+        DrawThrowAxes(plot);
+    else
+        DrawPointAxes(plot);
+    const QImage axes = plot.image().copy();
+    plot.PlotDot(0, ground);
+    plot.PlotText(0);
+    QCOMPARE(plot.image(), axes);
+
+    PlotSurface lone(kW, kH);
+    lone.PlotDot(0, ground);
+    lone.PlotText(0);
+    const PixelPoint p = lone.map().toPixel(0, ground);
+    QVERIFY(inkIn(lone.image(), QRect(3, int(p.y) + 2, 10, 10)) > 0);
+}
+
+void TestPlotSurface::markPointDiameter_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("the canvas") << kW << kH << 1.0;
+    QTest::newRow("wide") << 800 << 200 << 1.0;
+    QTest::newRow("tall") << 400 << 900 << 1.0;
+    QTest::newRow("the canvas at x2") << kW << kH << 2.0;
+}
+
+void TestPlotSurface::markPointDiameter()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(qreal, ratio);
+    PlotSurface plot(width, height, ratio);
+    MarkPoint(plot, 20, 5);
+    const QRectF box = inkBox(plot.image());
+    const double diameter = width / 40.0;
+    // The outline's box is the diameter plus the pen width, within a pixel.
+    QVERIFY2(std::abs(box.width() - (diameter + PlotSurface::kPenWidth)) <= 1,
+             qPrintable(QString::number(box.width())));
+    QVERIFY(std::abs(box.height() - box.width()) <= 1.0 / ratio);
+    const PixelPoint c = plot.map().toPixel(20, 1);
+    QVERIFY(std::abs(box.center().x() - c.x) <= 1);
+    QVERIFY(std::abs(box.center().y() - c.y) <= 1);
+    QVERIFY(!isInk(plot.image(), int(c.x * ratio), int(c.y * ratio)));
+}
+
+void TestPlotSurface::markPointOutside_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    QTest::newRow("below -1") << 20.0 << -1.6;
+    QTest::newRow("above 14") << 20.0 << 14.6;
+    QTest::newRow("behind") << -0.7 << 5.0;
+    QTest::newRow("beyond 40") << 40.7 << 5.0;
+    QTest::newRow("far away") << 1e200 << -1e200;
+}
+
+void TestPlotSurface::markPointOutside()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    PlotSurface plot(kW, kH);
+    MarkPoint(plot, x, y);
+    QCOMPARE(inkCount(plot.image()), 0);
+}
+
+void TestPlotSurface::extremeCoordinates_data()
+{
+    QTest::addColumn<double>("v");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("inf") << inf;
+    QTest::newRow("-inf") << -inf;
+    QTest::newRow("nan") << std::nan("");
+    QTest::newRow("1e300") << 1e300;
+    QTest::newRow("-1e300") << -1e300;
+    QTest::newRow("2^31") << 2147483648.0;
+    QTest::newRow("max") << std::numeric_limits<double>::max();
+}
+
+// No value at all makes an operation misbehave; what lies off the window
+// leaves nothing.
+void TestPlotSurface::extremeCoordinates()
+{
+    QFETCH(double, v);
+    PlotSurface plot(kW, kH);
+    plot.PlotDot(v, v);
+    plot.PlotDot(v, 2);
+    plot.PlotDot(2, v);
+    plot.PlotText(-5);
+    plot.PlotCircle(v, v, 0.5);
+    plot.PlotCircle(20, 2, v);
+    plot.PlotLine(v, v, v, v);
+    plot.PlotLine(v, v, v, -v);
+    QCOMPARE(inkCount(plot.image()), 0);
+}
+
+void TestPlotSurface::hugeLinesAreClipped()
+{
+    PlotSurface plot(kW, kH);
+    plot.PlotLine(-1e300, 5, 1e300, 5);
+    plot.PlotLine(30, 4, 30, std::numeric_limits<double>::max());
+    const QImage& image = plot.image();
+    const int row = int(plot.map().toPixel(0, 5).y);
+    for (int x = 0; x < kW; x += 5)
+        QVERIFY(isInk(image, x, row));
+    const int column = int(plot.map().toPixel(30, 0).x);
+    for (int y = 0; y < int(plot.map().toPixel(0, 4).y); y += 5)
+        QVERIFY(isInk(image, column, y));
+    QVERIFY(!isInk(image, column, kH - 2));
+}
+
+QTEST_MAIN(TestPlotSurface)
+#include "test_plotsurface.moc"

@@ -1,0 +1,155 @@
+// The tracer: its sample times, and that its picture is exactly that of
+// drawing every sample as a dot of its own.
+#include "flight.h"
+#include "frames.h"
+#include "imagetools.h"
+#include "plotsurface.h"
+#include "tracer.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace ballistics;
+using testing::inkCount;
+using testing::isInk;
+
+namespace {
+
+constexpr int kW = 493;
+constexpr int kH = 517;
+
+// The plain way: one PlotDot for each sample.
+QImage dotByDot(double v0, double radians, double offset, qreal ratio)
+{
+    PlotSurface plot(kW, kH, ratio);
+    for (double t = 0; t <= 10; t += 0.0001) {
+        const Position p = PositionAt(v0, radians, t);
+        plot.PlotDot(p.x, p.y - offset);
+    }
+    return plot.image();
+}
+
+} // namespace
+
+class TestTracer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sampleTimes();
+    void noSpeedFallsStraightDown();
+    void throwLeavesThroughTheRightEdge();
+    void sameDotsAsDrawingEverySample_data();
+    void sameDotsAsDrawingEverySample();
+    void currentPointIsTheLastSample();
+};
+
+void TestTracer::sampleTimes()
+{
+    int count = 0;
+    double first = -1;
+    double previous = -1;
+    double last = -1;
+    bool increasing = true;
+    ForEachSampleTime([&](double t) {
+        if (count++ == 0)
+            first = t;
+        increasing = increasing && t > previous;
+        previous = t;
+        last = t;
+    });
+    QCOMPARE(count, 100001);
+    QCOMPARE(first, 0.0);
+    QVERIFY(increasing);
+    QVERIFY(last < 10);
+    QVERIFY(last > 10 - kTraceStep / 2);
+    QCOMPARE(kTraceStep, 0.0001);
+}
+
+// Without speed the projectile drops from the launch point: y = -g t^2 / 2.
+void TestTracer::noSpeedFallsStraightDown()
+{
+    PlotSurface plot(kW, kH);
+    TraceTrajectory(plot, 0, DegToRad(45), kPointFrameOffset);
+    const QImage& image = plot.image();
+    const int ground = int(plot.map().toPixel(0, -kPointFrameOffset).y);
+    QCOMPARE(testing::inkIn(image, QRect(2, 0, kW - 2, kH)), 0);
+    QCOMPARE(testing::inkIn(image, QRect(0, 0, 2, ground - 1)), 0);
+    for (int y = ground; y < kH; ++y)
+        QVERIFY(isInk(image, 0, y));
+}
+
+// The path would meet the ground at 40.77, so it reaches the right edge
+// 0.76 above the ground line.
+void TestTracer::throwLeavesThroughTheRightEdge()
+{
+    PlotSurface plot(kW, kH);
+    TraceTrajectory(plot, 20, DegToRad(45), kThrowFrameOffset);
+    const QImage& image = plot.image();
+    const int ground = int(plot.map().toPixel(0, 0).y);
+    const int exit = int(plot.map().toPixel(40, HeightAtDistance(20, 45, 40)).y);
+    // Falling steeply there, the path's 3-pixel dots span some 8 rows of
+    // the last column.
+    QVERIFY(exit + 12 < ground);
+    QVERIFY(isInk(image, kW - 1, exit));
+    for (int y = 0; y < kH; ++y)
+        if (isInk(image, kW - 1, y))
+            QVERIFY2(std::abs(y - exit) <= 12, qPrintable(QString::number(y)));
+    // The top of the path is at 10.19, just above the window.
+    QVERIFY(!isInk(image, kW / 2, 0));
+    QVERIFY(isInk(image, int(plot.map().toPixel(10, 7.64).x), int(plot.map().toPixel(10, 7.64).y)));
+}
+
+void TestTracer::sameDotsAsDrawingEverySample_data()
+{
+    QTest::addColumn<double>("v0");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("throw") << 20.0 << 45.0 << 0.0 << 1.0;
+    QTest::newRow("throw at x2") << 20.0 << 45.0 << 0.0 << 2.0;
+    QTest::newRow("steep") << 20.0 << 85.0 << 4.0 << 1.0;
+    QTest::newRow("flat") << 20.0 << 3.0 << 4.0 << 1.0;
+    QTest::newRow("negative angle") << 20.0 << -30.0 << 0.0 << 1.0;
+    QTest::newRow("slow") << 1.0 << 60.0 << 0.0 << 2.0;
+    QTest::newRow("off the canvas") << 300.0 << 45.0 << 0.0 << 1.0;
+    QTest::newRow("backwards") << 20.0 << 120.0 << 4.0 << 1.0;
+    QTest::newRow("x1.5") << 14.0 << 70.0 << 4.0 << 1.5;
+}
+
+void TestTracer::sameDotsAsDrawingEverySample()
+{
+    QFETCH(double, v0);
+    QFETCH(double, degrees);
+    QFETCH(double, offset);
+    QFETCH(qreal, ratio);
+    PlotSurface plot(kW, kH, ratio);
+    TraceTrajectory(plot, v0, DegToRad(degrees), offset);
+    QCOMPARE(plot.image(), dotByDot(v0, DegToRad(degrees), offset, ratio));
+}
+
+// Text written after a path sits where its last dot was.
+void TestTracer::currentPointIsTheLastSample()
+{
+    // A lob that comes down inside the window at t = 10.
+    const double v0 = 49.1;
+    const double a = DegToRad(87.5);
+    PlotSurface traced(kW, kH);
+    TraceTrajectory(traced, v0, a, 0);
+    const QImage path = traced.image().copy();
+    traced.PlotText(7);
+    QVERIFY(traced.image() != path);
+
+    PlotSurface plain(kW, kH);
+    TraceTrajectory(plain, v0, a, 0);
+    double last = 0;
+    ForEachSampleTime([&](double t) { last = t; });
+    const Position p = PositionAt(v0, a, last);
+    plain.PlotDot(p.x, p.y);
+    plain.PlotText(7);
+    QCOMPARE(traced.image(), plain.image());
+}
+
+QTEST_MAIN(TestTracer)
+#include "test_tracer.moc"
