@@ -50,11 +50,4 @@ Flight::Flight(double v0, double radians)
 {
 }
 
-Position Flight::at(double t) const
-{
-    const double y = m_vy * t - kGravity * t * t / 2;
-    const double x = m_vx * t;
-    return {x, y};
-}
-
 } // namespace ballistics

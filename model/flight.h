@@ -34,7 +34,14 @@ Position PositionAt(double v0, double radians, double t);
 class Flight {
 public:
     Flight(double v0, double radians);
-    Position at(double t) const;
+
+    /// Inline: the tracer calls it for every one of its samples.
+    Position at(double t) const
+    {
+        const double y = m_vy * t - kGravity * t * t / 2;
+        const double x = m_vx * t;
+        return {x, y};
+    }
 
 private:
     double m_vy;

@@ -3,7 +3,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace ballistics {
 
@@ -14,6 +17,9 @@ namespace {
 // texts are left out, so the paint engine never meets a coordinate that
 // would overflow its integers.
 constexpr double kSafeRange = 1e6;
+
+// Far more than a dot's size: lifts every clamped corner above 0.
+constexpr int kShift = 1024;
 
 bool isSafe(double v)
 {
@@ -58,6 +64,39 @@ bool clipSegment(long double& x1, long double& y1, long double& x2, long double&
         }
     }
     return true;
+}
+
+// How a dot's top-left corner follows from its world point.
+struct Corners {
+    double kx; // device pixels per world unit across
+    double ky; // and down
+    double half;
+    double lowest;
+    double highestX;
+    double highestY;
+};
+
+// The corners of a batch of dots. Independent per point and free of
+// branches, so the compiler works on several at once; built for AVX2 too,
+// chosen at run time (the same IEEE operations, so the same bits). The
+// clamps turn NaN and every far value into a corner off the picture before
+// anything is converted to int; the shift by kShift keeps the value
+// positive, where converting to int takes the floor.
+__attribute__((target_clones("avx2", "default"))) void
+dotCorners(const double* xs, const double* ys, int n, const Corners& c, std::uint64_t* corners)
+{
+    for (int i = 0; i < n; ++i) {
+        double left = (xs[i] - WorldMap::kLeft) * c.kx - c.half;
+        double top = (WorldMap::kTop - ys[i]) * c.ky - c.half;
+        left = left > c.lowest ? left : c.lowest;
+        left = left < c.highestX ? left : c.highestX;
+        top = top > c.lowest ? top : c.lowest;
+        top = top < c.highestY ? top : c.highestY;
+        // Both coordinates, still shifted, in one word.
+        const auto column = static_cast<std::uint64_t>(static_cast<int>(left + (0.5 + kShift)));
+        const auto row = static_cast<std::uint64_t>(static_cast<int>(top + (0.5 + kShift)));
+        corners[i] = column << 32 | row;
+    }
 }
 
 } // namespace
@@ -147,16 +186,19 @@ void PlotSurface::PlotText(long long n)
     painter.drawText(QPointF(p.x, p.y + QFontMetricsF(m_font).ascent()), text);
 }
 
+// A dot is a square of the pen width, 3 logical pixels, that is
+// size = round(3 * ratio) device pixels, around its centre (cx, cy) in
+// device pixels. It covers the pixels whose centres lie inside it, its left
+// and top edges excluded: its first column is floor(cx - size / 2 + 0.5),
+// and likewise its first row.
 PlotSurface::DotRun::DotRun(PlotSurface& surface)
     : m_surface(surface)
     , m_bits(surface.m_image.bits())
     , m_stride(surface.m_image.bytesPerLine())
     , m_color(surface.m_foreground.rgb())
-    , m_scaleX(surface.m_image.devicePixelRatio())
-    , m_scaleY(surface.m_image.devicePixelRatio())
-    , m_half(kPenWidth * surface.m_image.devicePixelRatio() / 2)
-    , m_limitX(surface.m_image.width())
-    , m_limitY(surface.m_image.height())
+    , m_scale(surface.m_image.devicePixelRatio())
+    , m_size(std::max(1, qRound(kPenWidth * surface.m_image.devicePixelRatio())))
+    , m_half(m_size / 2.0)
 {
 }
 
@@ -168,40 +210,55 @@ PlotSurface::DotRun::~DotRun()
     }
 }
 
-void PlotSurface::DotRun::add(double x, double y)
+void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
 {
-    m_x = x;
-    m_y = y;
+    if (count <= 0)
+        return;
+    m_x = xs[count - 1];
+    m_y = ys[count - 1];
     m_any = true;
 
-    const PixelPoint p = m_surface.m_map.toPixel(x, y);
-    const double cx = p.x * m_scaleX;
-    const double cy = p.y * m_scaleY;
-    // A dot is the square of the pen width around its centre, in device
-    // pixels; it covers the pixels whose centres lie inside it. The test is
-    // written so that NaN fails it too.
-    if (!(cx + m_half > 0 && cx - m_half < m_limitX + 1 && cy + m_half > 0
-          && cy - m_half < m_limitY + 1))
-        return;
-    const int x0 = static_cast<int>(std::ceil(cx - m_half - 0.5));
-    const int x1 = static_cast<int>(std::ceil(cx + m_half - 0.5));
-    const int y0 = static_cast<int>(std::ceil(cy - m_half - 0.5));
-    const int y1 = static_cast<int>(std::ceil(cy + m_half - 0.5));
-    if (x0 == m_last[0] && y0 == m_last[1] && x1 == m_last[2] && y1 == m_last[3])
-        return;
-    m_last[0] = x0;
-    m_last[1] = y0;
-    m_last[2] = x1;
-    m_last[3] = y1;
+    // Corners beyond lowest and highest are off the picture, yet well
+    // inside int.
+    const Corners geometry{
+        m_surface.m_map.toPixelLength(1) * m_scale,
+        m_surface.m_map.height() / (WorldMap::kTop - WorldMap::kBottom) * m_scale,
+        m_half,
+        -2.0 * m_size,
+        m_surface.m_image.width() + 1.0,
+        m_surface.m_image.height() + 1.0,
+    };
 
-    const int left = std::max(x0, 0);
-    const int right = std::min(x1, static_cast<int>(m_limitX));
-    const int top = std::max(y0, 0);
-    const int bottom = std::min(y1, static_cast<int>(m_limitY));
-    for (int row = top; row < bottom; ++row) {
+    while (count > 0) {
+        const int n = std::min(count, kBatch);
+        std::uint64_t keys[kBatch];
+        dotCorners(xs, ys, n, geometry, keys);
+        std::uint64_t last = m_last;
+        for (int i = 0; i < n; ++i) {
+            if (keys[i] != last) {
+                last = keys[i];
+                stamp(static_cast<int>(last >> 32) - kShift,
+                      static_cast<int>(last & 0xffffffff) - kShift);
+            }
+        }
+        m_last = last;
+        xs += n;
+        ys += n;
+        count -= n;
+    }
+}
+
+void PlotSurface::DotRun::stamp(int left, int top)
+{
+    const int x0 = std::max(left, 0);
+    const int y0 = std::max(top, 0);
+    const int x1 = std::min(left + m_size, m_surface.m_image.width());
+    const int y1 = std::min(top + m_size, m_surface.m_image.height());
+    if (x0 >= x1)
+        return;
+    for (int row = y0; row < y1; ++row) {
         auto* line = reinterpret_cast<QRgb*>(m_bits + row * m_stride);
-        for (int col = left; col < right; ++col)
-            line[col] = m_color;
+        std::fill(line + x0, line + x1, m_color);
     }
 }
 

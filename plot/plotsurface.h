@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <cstdint>
+
 namespace ballistics {
 
 /// Draws in the fixed world window onto an image of width x height logical
@@ -52,19 +54,24 @@ public:
         DotRun(const DotRun&) = delete;
         DotRun& operator=(const DotRun&) = delete;
 
-        void add(double x, double y);
+        void add(double x, double y) { add(&x, &y, 1); }
+        /// The dots at (xs[i], ys[i]) for i < count, in order.
+        void add(const double* xs, const double* ys, int count);
 
     private:
+        static constexpr int kBatch = 512;
+
+        void stamp(int left, int top);
+
         PlotSurface& m_surface;
         uchar* m_bits;
         qsizetype m_stride;
         QRgb m_color;
-        double m_scaleX;
-        double m_scaleY;
+        double m_scale;
+        int m_size;
         double m_half;
-        double m_limitX;
-        double m_limitY;
-        int m_last[4] = {0, 0, -1, -1};
+        // The last dot's corner, as dotCorners packs it; none yet.
+        std::uint64_t m_last = ~std::uint64_t{0};
         double m_x = 0;
         double m_y = 0;
         bool m_any = false;

@@ -5,13 +5,45 @@
 
 namespace ballistics {
 
+namespace {
+
+// The positions of a batch of times, independent of each other and worked
+// out together; built for AVX2 too, chosen at run time (the same IEEE
+// operations, so the same bits).
+__attribute__((target_clones("avx2", "default"))) void
+positions(const Flight& flight, const double* times, int n, double groundOffset, double* xs,
+          double* ys)
+{
+    for (int i = 0; i < n; ++i) {
+        const Position p = flight.at(times[i]);
+        xs[i] = p.x;
+        ys[i] = p.y - groundOffset;
+    }
+}
+
+} // namespace
+
+const std::vector<double>& SampleTimes()
+{
+    static const std::vector<double> times = [] {
+        std::vector<double> sums;
+        sums.reserve(100001);
+        for (double t = 0; t <= 10; t += kTraceStep)
+            sums.push_back(t);
+        return sums;
+    }();
+    return times;
+}
+
 void TraceTrajectory(PlotSurface& plot, double v0, double radians, double groundOffset)
 {
     const Flight flight(v0, radians);
     PlotSurface::DotRun dots(plot);
-    ForEachSampleTime([&](double t) {
-        const Position p = flight.at(t);
-        dots.add(p.x, p.y - groundOffset);
+    double xs[kSampleBatch];
+    double ys[kSampleBatch];
+    ForEachSampleBatch([&](const double* times, int n) {
+        positions(flight, times, n, groundOffset, xs, ys);
+        dots.add(xs, ys, n);
     });
 }
 

@@ -1,6 +1,9 @@
 // A path drawn as a dense row of dots.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 namespace ballistics {
 
 class PlotSurface;
@@ -8,13 +11,33 @@ class PlotSurface;
 /// The step between two samples: the double nearest 0.0001 s.
 inline constexpr double kTraceStep = 0.0001;
 
-/// Calls visit(t) for each sample time of a path: t = 0, then t advanced
-/// by repeated addition of the step while t <= 10.
+/// Samples in a batch of times handed out together.
+inline constexpr int kSampleBatch = 512;
+
+/// The sample times of every path: t = 0, then t advanced by repeated
+/// addition of the step while t <= 10. They are the same for every path,
+/// so they are summed once, on first use.
+const std::vector<double>& SampleTimes();
+
+/// The sample times handed to visit(times, count) in batches of at most
+/// kSampleBatch, in order.
+template <class Visit>
+void ForEachSampleBatch(Visit&& visit)
+{
+    const std::vector<double>& times = SampleTimes();
+    const int total = static_cast<int>(times.size());
+    for (int i = 0; i < total; i += kSampleBatch)
+        visit(times.data() + i, std::min(kSampleBatch, total - i));
+}
+
+/// Calls visit(t) for each sample time of a path, in order.
 template <class Visit>
 void ForEachSampleTime(Visit&& visit)
 {
-    for (double t = 0; t <= 10; t += kTraceStep)
-        visit(t);
+    ForEachSampleBatch([&](const double* times, int n) {
+        for (int i = 0; i < n; ++i)
+            visit(times[i]);
+    });
 }
 
 /// Draws the path of a throw at speed v0 and angle (radians) as a dot for

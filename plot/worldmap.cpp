@@ -8,11 +8,6 @@ WorldMap::WorldMap(double width, double height)
 {
 }
 
-PixelPoint WorldMap::toPixel(double x, double y) const
-{
-    return {(x - kLeft) * m_width / (kRight - kLeft), (kTop - y) * m_height / (kTop - kBottom)};
-}
-
 double WorldMap::toPixelLength(double length) const
 {
     return length * m_width / (kRight - kLeft);

@@ -24,7 +24,10 @@ public:
     double height() const { return m_height; }
 
     /// (x * W / 40, (10 - y) * H / 15).
-    PixelPoint toPixel(double x, double y) const;
+    PixelPoint toPixel(double x, double y) const
+    {
+        return {(x - kLeft) * m_width / (kRight - kLeft), (kTop - y) * m_height / (kTop - kBottom)};
+    }
     /// A horizontal world length in pixels.
     double toPixelLength(double length) const;
     /// The inverse of toPixel.

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them; arguments go to Google
+# Benchmark, e.g. ./bench.sh --benchmark_format=json > bench.json
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/deps.sh
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DBALLISTICS_BENCHMARKS=ON >/dev/null
+cmake --build build/bench --parallel "$(nproc)" --target ballistics_bench >&2
+exec ./build/bench/bench/ballistics_bench "$@"

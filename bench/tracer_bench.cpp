@@ -1,0 +1,67 @@
+// One path of 100,001 samples: the bare formula loop that no tracer can
+// beat, the tracer into the canvas image, and a plain drawPoint per sample.
+#include "flight.h"
+#include "plotsurface.h"
+#include "tracer.h"
+
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+using namespace ballistics;
+
+namespace {
+
+// The canvas's drawing area in the window.
+constexpr int kWidth = 493;
+constexpr int kHeight = 517;
+const double kAngle = DegToRad(45);
+
+void BM_PositionAtLoop(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double sum = 0;
+        ForEachSampleTime([&](double t) {
+            const Position p = PositionAt(20, kAngle, t);
+            sum += p.x + p.y;
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_PositionAtLoop)->Unit(benchmark::kMicrosecond);
+
+void traceTrajectory(benchmark::State& state, qreal ratio)
+{
+    PlotSurface plot(kWidth, kHeight, ratio);
+    for (auto _ : state) {
+        TraceTrajectory(plot, 20, kAngle, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_TraceNaive(benchmark::State& state)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const WorldMap map(kWidth, kHeight);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 3));
+        ForEachSampleTime([&](double t) {
+            const Position p = PositionAt(20, kAngle, t);
+            const PixelPoint px = map.toPixel(p.x, p.y);
+            painter.drawPoint(QPointF(px.x, px.y));
+        });
+    }
+}
+BENCHMARK(BM_TraceNaive)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("BM_TraceTrajectory", traceTrajectory, 1.0)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TraceTrajectory/2", traceTrajectory, 2.0)
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+} // namespace
