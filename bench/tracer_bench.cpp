@@ -30,6 +30,22 @@ void BM_PositionAtLoop(benchmark::State& state)
 }
 BENCHMARK(BM_PositionAtLoop)->Unit(benchmark::kMicrosecond);
 
+// The same positions with the sine and cosine worked out once, as the
+// tracer does: the arithmetic that no tracer can do without.
+void BM_FlightLoop(benchmark::State& state)
+{
+    const Flight flight(20, kAngle);
+    for (auto _ : state) {
+        double sum = 0;
+        ForEachSampleTime([&](double t) {
+            const Position p = flight.at(t);
+            sum += p.x + p.y;
+        });
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_FlightLoop)->Unit(benchmark::kMicrosecond);
+
 void traceTrajectory(benchmark::State& state, qreal ratio)
 {
     PlotSurface plot(kWidth, kHeight, ratio);

@@ -12,7 +12,7 @@ packages=(
   # tests: the real window under a virtual X display, driven by a real X client
   xvfb xauth xdotool xclip x11-utils
   # benchmarks
-  libbenchmark-dev
+  libbenchmark-dev bc
 )
 
 missing=()

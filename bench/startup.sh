@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Start-up time, from starting the program under Xvfb until its window is
+# mapped, as the median of several runs, beside the same for a minimal Qt
+# Widgets window built in the same tree; and the peak resident memory of
+# both. Usage: bench/startup.sh [runs] (after ./bench.sh has built them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-15}
+build=build/bench
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+measure() { # window title, then the command; prints "milliseconds peak-kB"
+    local title=$1 start end pid hwm
+    shift
+    start=$(date +%s%N)
+    "$@" 2>/dev/null &
+    pid=$!
+    # xdotool's own --sync polls only twice a second.
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.002; done
+    end=$(date +%s%N)
+    sleep 0.3
+    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $hwm"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+
+names=(ballistics minimal minimal-text)
+titles=("Компьютерная модель баллистического движения" "Minimal window" "Minimal window with text")
+commands=("$build/ui/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window --text")
+# Round by round, so that a change in the machine's load touches all alike;
+# the first round only warms the caches.
+for round in $(seq 0 "$runs"); do
+    for i in "${!names[@]}"; do
+        read -r -a command <<<"${commands[$i]}"
+        result=$(measure "${titles[$i]}" "${command[@]}")
+        [ "$round" -gt 0 ] && echo "$result" >>"$work/${names[$i]}"
+    done
+done
+
+printf '%-14s %14s %16s\n' program "start-up (ms)" "peak RSS (MB)"
+for name in "${names[@]}"; do
+    ms=$(cut -d' ' -f1 "$work/$name" | median)
+    kb=$(cut -d' ' -f2 "$work/$name" | sort -n | tail -n 1)
+    printf '%-14s %14s %16.1f\n' "$name" "$ms" "$(echo "$kb / 1024" | bc -l)"
+done
