@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils
   # benchmarks
   libbenchmark-dev bc
+  # fuzzing: clang with its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

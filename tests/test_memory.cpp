@@ -1,0 +1,77 @@
+// A thousand clicks of each command in a row leave the process's memory
+// flat. (Leaks as such are LeakSanitizer's, in the sanitizer build.)
+#include "windowdriver.h"
+
+#include <QFile>
+#include <QTest>
+
+using testing::WindowDriver;
+
+namespace {
+
+// Resident memory in kB, from the kernel's own account.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+bool underAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+} // namespace
+
+class TestMemory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clicksLeaveMemoryFlat_data();
+    void clicksLeaveMemoryFlat();
+};
+
+void TestMemory::clicksLeaveMemoryFlat_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Бросок") << "CmdCalc";
+    QTest::newRow("Показать точку") << "Command2";
+    QTest::newRow("Попасть по точке") << "Command1";
+}
+
+void TestMemory::clicksLeaveMemoryFlat()
+{
+    QFETCH(QString, button);
+    WindowDriver driver;
+    for (auto [name, text] : {std::pair{"txtV0", "20"}, {"txtA", "45"}, {"txtS", "35"},
+                              {"txtL", "10"}, {"Text4", "20"}, {"Text1", "5"}, {"Text3", "5"},
+                              {"Text6", "20"}, {"Text7", "5"}})
+        driver.field(name)->setText(text);
+    const QByteArray name = button.toLatin1();
+    driver.click(name.constData());
+    QCoreApplication::processEvents();
+    const long before = residentKb();
+    for (int i = 0; i < 1000; ++i)
+        driver.click(name.constData());
+    QCoreApplication::processEvents();
+    const long after = residentKb();
+    QVERIFY(before > 0);
+    if (underAddressSanitizer())
+        QSKIP("AddressSanitizer holds freed memory in quarantine; LeakSanitizer checks leaks here");
+    QVERIFY2(after - before < 1024, qPrintable(QString("grew by %1 kB").arg(after - before)));
+}
+
+QTEST_MAIN(TestMemory)
+#include "test_memory.moc"
