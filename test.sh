@@ -26,5 +26,11 @@ cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
     -DBALLISTICS_WERROR=ON -DBALLISTICS_FUZZ=ON -DBALLISTICS_BENCHMARKS=OFF \
     -DBALLISTICS_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
 cmake --build build/fuzz --parallel "$jobs" --target numbers_fuzz model_fuzz commands_fuzz
-ctest --test-dir build/fuzz --tests-regex '^fuzz_' --output-on-failure --verbose --parallel 3 \
-    | grep -E 'stat::number_of_executed_units|stat::new_units_added|Test +#|tests passed|FAIL|Error'
+log=build/fuzz/fuzz.log
+status=0
+ctest --test-dir build/fuzz --tests-regex '^fuzz_' --verbose --parallel 3 >"$log" 2>&1 || status=$?
+grep -E 'stat::number_of_executed_units|stat::new_units_added|Test +#[0-9]+: fuzz|tests passed' "$log"
+if [ "$status" -ne 0 ]; then
+    tail -n 150 "$log"
+    exit "$status"
+fi
