@@ -11,6 +11,10 @@ packages=(
   fonts-liberation fonts-liberation2
   # tests: the real window under a virtual X display, driven by a real X client
   xvfb xauth xdotool xclip x11-utils
+  # accessibility over AT-SPI, on a private session bus
+  at-spi2-core python3-pyatspi dbus-daemon
+  # packaging: the Debian package and the validators of its desktop files
+  dpkg-dev desktop-file-utils appstream
   # benchmarks
   libbenchmark-dev bc
   # fuzzing: clang with its libFuzzer and sanitizer runtimes

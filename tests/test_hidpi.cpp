@@ -6,6 +6,7 @@
 #include "imagetools.h"
 #include "mainwindow.h"
 #include "plotsurface.h"
+#include "textfit.h"
 #include "tracer.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ class TestHiDpi : public QObject {
 
 private slots:
     void canvasAtFullResolution();
+    void noTextClipped();
 };
 
 void TestHiDpi::canvasAtFullResolution()
@@ -46,6 +48,15 @@ void TestHiDpi::canvasAtFullResolution()
     single.PlotLine(0, 0, 0, 0);
     const double ratio = double(testing::inkCount(picture)) / testing::inkCount(single.image());
     QVERIFY2(ratio > 3.5 && ratio < 4.5, qPrintable(QString::number(ratio)));
+}
+
+void TestHiDpi::noTextClipped()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList clipped = testing::clippedTexts(&window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
 }
 
 int main(int argc, char* argv[])

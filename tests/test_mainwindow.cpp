@@ -2,6 +2,7 @@
 // copy of every figure, in twips as designed, so that a slip in the
 // window's layout table shows up here.
 #include "mainwindow.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,6 +110,7 @@ private slots:
     void backgrounds();
     void tabOrder();
     void initialFocus();
+    void noTextClipped();
 
 private:
     MainWindow* m_window = nullptr;
@@ -231,6 +233,12 @@ void TestMainWindow::initialFocus()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("txtA"));
+}
+
+void TestMainWindow::noTextClipped()
+{
+    const QStringList clipped = testing::clippedTexts(m_window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
 }
 
 QTEST_MAIN(TestMainWindow)

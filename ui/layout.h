@@ -41,6 +41,7 @@ struct ControlSpec {
     bool centred;     ///< labels only: centred rather than left-aligned
     Background background;
     int tabIndex;     ///< focus order; -1 for controls that take no focus
+    const char* accessibleName = nullptr; ///< for assistive technology, UTF-8
 };
 
 struct FontSpec {

@@ -2,6 +2,7 @@
 
 #include "aiming.h"
 #include "canvas.h"
+#include "dividerstrip.h"
 #include "flight.h"
 #include "frames.h"
 #include "layout.h"
@@ -114,7 +115,8 @@ void MainWindow::buildControls()
             break;
         case ControlKind::Label:
         case ControlKind::Strip: {
-            auto* label = new QLabel(text, this);
+            auto* label = spec.kind == ControlKind::Strip ? new DividerStrip(text, this)
+                                                          : new QLabel(text, this);
             label->setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
             label->setWordWrap(spec.kind == ControlKind::Label);
             QColor fill = platform.color(QPalette::Button);
@@ -133,6 +135,8 @@ void MainWindow::buildControls()
         control->setObjectName(QString::fromUtf8(spec.name));
         control->setGeometry(pixelRect(spec));
         control->setFont(fontFor(spec.font));
+        if (spec.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
     }
 
     txtV0 = field("txtV0");

@@ -1,0 +1,84 @@
+// The window used by keyboard alone: from the focus in txtA, Tab walks the
+// fields in the window's order, keys fill them and Space presses buttons.
+#include "imagetools.h"
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QTest>
+
+using testing::WindowDriver;
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyCommandByKeys();
+
+private:
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    static void tab(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            press(Qt::Key_Tab);
+    }
+    static void type(const char* text) { QTest::keyClicks(focused(), QString::fromUtf8(text)); }
+};
+
+void TestKeyboard::everyCommandByKeys()
+{
+    WindowDriver driver;
+    driver.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+
+    QCOMPARE(focused()->objectName(), "txtA");
+    type("45");
+    tab(6); // txtM, txtX, Command1, CmdCalc, pic1, txtV0
+    QCOMPARE(focused()->objectName(), "txtV0");
+    type("20");
+    tab();
+    type("35");  // txtS
+    tab();
+    type("10");  // txtL
+    tab(2);      // Text2, Text1
+    QCOMPARE(focused()->objectName(), "Text1");
+    type("5");   // H1
+    tab();
+    type("5");   // Text3, L1
+    tab();
+    type("20");  // Text4, X1
+    tab(2);      // Text5, Text6
+    type("30");  // X of the point
+    tab();
+    type("5");   // Y of the point
+    tab();
+    QCOMPARE(focused()->objectName(), "Command2");
+    press(Qt::Key_Space);
+    QVERIFY(testing::inkCount(driver.canvas()) > 0);
+
+    // Round the end of the order back to the top.
+    tab(3);      // Text8, Text9, txtA
+    tab(3);      // txtM, txtX, Command1
+    QCOMPARE(focused()->objectName(), "Command1");
+    press(Qt::Key_Space);
+    QCOMPARE(driver.text("Text8"), "63");
+    QCOMPARE(driver.text("Text9"), "36");
+
+    tab();
+    QCOMPARE(focused()->objectName(), "CmdCalc");
+    press(Qt::Key_Space);
+    QCOMPARE(driver.text("txtX"), "40");
+    QCOMPARE(driver.text("txtM"), "Попадание");
+    QCOMPARE(driver.text("Text2"), "10");
+    QCOMPARE(driver.text("Text5"), "Перелет");
+
+    // Back with Shift+Tab.
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused()->objectName(), "Command1");
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

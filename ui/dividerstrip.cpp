@@ -1,0 +1,47 @@
+#include "dividerstrip.h"
+
+#include <QAccessibleWidget>
+
+namespace ballistics {
+
+namespace {
+
+// Says "invisible", with no role and no name, so that screen readers pass
+// the strip by; it still draws on screen.
+class SilentAccessible : public QAccessibleWidget {
+public:
+    explicit SilentAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::NoRole)
+    {
+    }
+
+    QString text(QAccessible::Text) const override { return {}; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* silentFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ballistics::DividerStrip") && object->isWidgetType())
+        return new SilentAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+DividerStrip::DividerStrip(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(silentFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace ballistics
