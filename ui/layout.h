@@ -29,7 +29,7 @@ enum class Background {
     HighlightText, ///< the platform's highlighted-text colour
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name; ///< object name, UTF-8
     ControlKind kind;
     int left;
@@ -44,7 +44,7 @@ struct ControlSpec {
     const char* accessibleName = nullptr; ///< for assistive technology, UTF-8
 };
 
-struct FontSpec {
+struct FontFace {
     const char* family; ///< a metric-compatible stand-in with Cyrillic
     int pixelSize;      ///< points * 96 / 72
 };
@@ -53,10 +53,10 @@ inline constexpr int kClientWidthTwips = 13125;
 inline constexpr int kClientHeightTwips = 8865;
 
 /// Every control of the window, in creation order.
-std::span<const ControlSpec> WindowLayout();
+std::span<const ControlRow> WindowLayout();
 
 /// The installed face and pixel size that stand in for a design font.
-FontSpec FontOf(FontId font);
+FontFace FontOf(FontId font);
 
 /// Twips to whole pixels at 96 dots per inch, rounded to the nearest.
 int TwipsToPixels(int twips);

@@ -25,17 +25,17 @@ namespace {
 
 QFont fontFor(FontId id)
 {
-    const FontSpec spec = FontOf(id);
-    QFont font(QString::fromUtf8(spec.family));
-    font.setPixelSize(spec.pixelSize);
+    const FontFace face = FontOf(id);
+    QFont font(QString::fromUtf8(face.family));
+    font.setPixelSize(face.pixelSize);
     font.setWeight(QFont::Normal);
     return font;
 }
 
-QRect pixelRect(const ControlSpec& spec)
+QRect pixelRect(const ControlRow& row)
 {
-    return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-            TwipsToPixels(spec.height)};
+    return {TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
+            TwipsToPixels(row.height)};
 }
 
 double read(const QLineEdit* field)
@@ -97,10 +97,10 @@ void MainWindow::buildControls()
     // grey must not leak into them.
     const QPalette platform = QWidget().palette();
 
-    for (const ControlSpec& spec : WindowLayout()) {
+    for (const ControlRow& row : WindowLayout()) {
         QWidget* control = nullptr;
-        const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
-        switch (spec.kind) {
+        const QString text = row.text ? QString::fromUtf8(row.text) : QString();
+        switch (row.kind) {
         case ControlKind::TextField: {
             auto* edit = new QLineEdit(this);
             edit->setAlignment(Qt::AlignCenter);
@@ -115,14 +115,14 @@ void MainWindow::buildControls()
             break;
         case ControlKind::Label:
         case ControlKind::Strip: {
-            auto* label = spec.kind == ControlKind::Strip ? new DividerStrip(text, this)
+            auto* label = row.kind == ControlKind::Strip ? new DividerStrip(text, this)
                                                           : new QLabel(text, this);
-            label->setAlignment(Qt::AlignTop | (spec.centred ? Qt::AlignHCenter : Qt::AlignLeft));
-            label->setWordWrap(spec.kind == ControlKind::Label);
+            label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setWordWrap(row.kind == ControlKind::Label);
             QColor fill = platform.color(QPalette::Button);
-            if (spec.background == Background::White)
+            if (row.background == Background::White)
                 fill = Qt::white;
-            else if (spec.background == Background::HighlightText)
+            else if (row.background == Background::HighlightText)
                 fill = platform.color(QPalette::HighlightedText);
             QPalette colours = label->palette();
             colours.setColor(QPalette::Window, fill);
@@ -132,11 +132,11 @@ void MainWindow::buildControls()
             break;
         }
         }
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(pixelRect(spec));
-        control->setFont(fontFor(spec.font));
-        if (spec.accessibleName)
-            control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        control->setObjectName(QString::fromUtf8(row.name));
+        control->setGeometry(pixelRect(row));
+        control->setFont(fontFor(row.font));
+        if (row.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(row.accessibleName));
     }
 
     txtV0 = field("txtV0");
@@ -167,15 +167,15 @@ QLineEdit* MainWindow::field(const char* name) const
 
 void MainWindow::setTabOrder()
 {
-    std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& spec : WindowLayout())
-        if (spec.tabIndex >= 0)
-            focusable.push_back(&spec);
+    std::vector<const ControlRow*> focusable;
+    for (const ControlRow& row : WindowLayout())
+        if (row.tabIndex >= 0)
+            focusable.push_back(&row);
     std::sort(focusable.begin(), focusable.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+              [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
     QWidget* previous = nullptr;
-    for (const ControlSpec* spec : focusable) {
-        auto* control = findChild<QWidget*>(QString::fromUtf8(spec->name));
+    for (const ControlRow* row : focusable) {
+        auto* control = findChild<QWidget*>(QString::fromUtf8(row->name));
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
