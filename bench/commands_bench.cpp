@@ -13,8 +13,8 @@ void clickCommand(benchmark::State& state, const char* button)
 {
     ballistics::MainWindow window;
     const std::pair<const char*, const char*> fields[] = {
-        {"txtV0", "20"}, {"txtA", "45"}, {"txtS", "35"}, {"txtL", "10"}, {"Text4", "20"},
-        {"Text1", "5"}, {"Text3", "5"}, {"Text6", "20"}, {"Text7", "5"}};
+        {"txtV0", "20"}, {"txtA", "45"}, {"txtS", "35"},  {"txtL", "10"}, {"Text4", "20"},
+        {"Text1", "5"},  {"Text3", "5"}, {"Text6", "20"}, {"Text7", "5"}};
     for (auto [name, text] : fields)
         window.findChild<QLineEdit*>(name)->setText(text);
     window.show();

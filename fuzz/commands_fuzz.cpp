@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const kInputs[] = {"txtV0", "txtA", "txtS", "txtL", "Text4",
+const char* const kInputs[] = {"txtV0", "txtA",  "txtS",  "txtL", "Text4",
                                "Text1", "Text3", "Text6", "Text7"};
 const char* const kNumbers[] = {"txtX", "Text2", "Text8", "Text9"};
 const char* const kVerdicts[] = {"txtM", "Text5"};
@@ -63,10 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Window fixture;
     QWidget* window = fixture.window;
-    const QList<QByteArray> parts =
-        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
+    const QList<QByteArray> parts
+        = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
     for (int i = 0; i < 9; ++i)
-        field(window, kInputs[i])->setText(i < parts.size() ? QString::fromUtf8(parts[i]) : QString());
+        field(window, kInputs[i])
+            ->setText(i < parts.size() ? QString::fromUtf8(parts[i]) : QString());
     // Outputs of an earlier input must not survive as stale texts.
     for (const char* name : kNumbers)
         field(window, name)->setText(QStringLiteral("stale"));

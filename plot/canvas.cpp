@@ -1,7 +1,7 @@
 #include "canvas.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <qdrawutil.h>
 
 namespace ballistics {

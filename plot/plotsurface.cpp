@@ -1,5 +1,7 @@
 #include "plotsurface.h"
 
+#include "vectorclones.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -77,13 +79,11 @@ struct Corners {
 };
 
 // The corners of a batch of dots. Independent per point and free of
-// branches, so the compiler works on several at once; built for AVX2 too,
-// chosen at run time (the same IEEE operations, so the same bits). The
-// clamps turn NaN and every far value into a corner off the picture before
-// anything is converted to int; the shift by kShift keeps the value
+// branches, so the compiler works on several at once. The clamps turn NaN and every far value into
+// a corner off the picture before anything is converted to int; the shift by kShift keeps the value
 // positive, where converting to int takes the floor.
-__attribute__((target_clones("avx2", "default"))) void
-dotCorners(const double* xs, const double* ys, int n, const Corners& c, std::uint64_t* corners)
+BALLISTICS_VECTOR_CLONES
+void dotCorners(const double* xs, const double* ys, int n, const Corners& c, std::uint64_t* corners)
 {
     for (int i = 0; i < n; ++i) {
         double left = (xs[i] - WorldMap::kLeft) * c.kx - c.half;

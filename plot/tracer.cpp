@@ -2,17 +2,17 @@
 
 #include "flight.h"
 #include "plotsurface.h"
+#include "vectorclones.h"
 
 namespace ballistics {
 
 namespace {
 
 // The positions of a batch of times, independent of each other and worked
-// out together; built for AVX2 too, chosen at run time (the same IEEE
-// operations, so the same bits).
-__attribute__((target_clones("avx2", "default"))) void
-positions(const Flight& flight, const double* times, int n, double groundOffset, double* xs,
-          double* ys)
+// out together.
+BALLISTICS_VECTOR_CLONES
+void positions(const Flight& flight, const double* times, int n, double groundOffset, double* xs,
+               double* ys)
 {
     for (int i = 0; i < n; ++i) {
         const Position p = flight.at(times[i]);

@@ -21,8 +21,7 @@ const std::vector<double>& SampleTimes();
 
 /// The sample times handed to visit(times, count) in batches of at most
 /// kSampleBatch, in order.
-template <class Visit>
-void ForEachSampleBatch(Visit&& visit)
+template <class Visit> void ForEachSampleBatch(Visit&& visit)
 {
     const std::vector<double>& times = SampleTimes();
     const int total = static_cast<int>(times.size());
@@ -31,8 +30,7 @@ void ForEachSampleBatch(Visit&& visit)
 }
 
 /// Calls visit(t) for each sample time of a path, in order.
-template <class Visit>
-void ForEachSampleTime(Visit&& visit)
+template <class Visit> void ForEachSampleTime(Visit&& visit)
 {
     ForEachSampleBatch([&](const double* times, int n) {
         for (int i = 0; i < n; ++i)

@@ -88,8 +88,8 @@ void TestAccessibility::names()
 void TestAccessibility::stripsAreSilent_data()
 {
     QTest::addColumn<QString>("strip");
-    for (const char* name : {"Label21", "Label26", "Label25", "Label24", "Label22", "Label4",
-                             "Label17", "Label23"})
+    for (const char* name :
+         {"Label21", "Label26", "Label25", "Label24", "Label22", "Label4", "Label17", "Label23"})
         QTest::newRow(name) << name;
 }
 
@@ -117,8 +117,8 @@ void TestAccessibility::captionsRead()
         if (!child->state().invisible)
             read << child->text(QAccessible::Name);
     }
-    for (const char* caption : {"Ввод необходимых значений", "Мишени", "X max", "Поподание по точке",
-                                "Получившиеся углы"})
+    for (const char* caption : {"Ввод необходимых значений", "Мишени", "X max",
+                                "Поподание по точке", "Получившиеся углы"})
         QVERIFY2(read.contains(QString::fromUtf8(caption)), caption);
     for (const QString& name : read)
         QVERIFY2(!name.startsWith("Label"), qPrintable(name));

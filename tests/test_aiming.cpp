@@ -35,14 +35,14 @@ void TestAiming::angles_data()
                                   << 0x1.4346b007a1ae3p-1 << 63 << 36;
     QTest::newRow("near point") << 10.0 << 5.0 << 2.0 << 0x1.463b72458fbe4p+0
                                 << 0x1.5a9a4158a2148p-1 << 73 << 38;
-    QTest::newRow("below the launch height") << 20.0 << 10.0 << -3.0 << 0x1.73886d29d378dp+0
-                                             << -0x1.602d0bf05b1b6p-3 << 83 << -10;
+    QTest::newRow("below the launch height")
+        << 20.0 << 10.0 << -3.0 << 0x1.73886d29d378dp+0 << -0x1.602d0bf05b1b6p-3 << 83 << -10;
     // Behind the launch point both formulas still apply as written.
     QTest::newRow("behind") << 20.0 << -20.0 << 0.0 << -0x1.5080c093bf102p+0
                             << -0x1.067bd2c20f05ap-2 << -76 << -15;
     // The discriminant is exactly 0: one angle, given twice.
-    QTest::newRow("edge of reach") << 10.0 << 0x1.46329f505d1b6p+3 << 0.0
-                                   << 0x1.921fb54442d18p-1 << 0x1.921fb54442d18p-1 << 45 << 45;
+    QTest::newRow("edge of reach") << 10.0 << 0x1.46329f505d1b6p+3 << 0.0 << 0x1.921fb54442d18p-1
+                                   << 0x1.921fb54442d18p-1 << 45 << 45;
 }
 
 void TestAiming::angles()

@@ -37,14 +37,21 @@ void TestEdgeValues::commands_data()
     QTest::newRow("nan") << "nan" << zeros;
     QTest::newRow("inf") << "inf" << zeros;
     QTest::newRow("-0") << "-0" << zeros;
-    QTest::newRow("1e15") << "1e15"
-                          << QStringList{"-69061976995449792965839421440", shortOf,
-                                         "6739943798692047702244458496", shortOf, "90", "45"};
+    QTest::newRow("1e15") << "1e15" << QStringList{"-69061976995449792965839421440",
+                                                   shortOf,
+                                                   "6739943798692047702244458496",
+                                                   shortOf,
+                                                   "90",
+                                                   "45"};
     QTest::newRow("9007199254740993")
-        << "9007199254740993"
-        << QStringList{"7654544222221046161186972762112", over, "2850244606172520425629427957760",
-                       hit, "90", "45"};
-    QTest::newRow("  7.5e1xyz") << "  7.5e1xyz" << QStringList{"287", over, "267", over, "85", "49"};
+        << "9007199254740993" << QStringList{"7654544222221046161186972762112",
+                                             over,
+                                             "2850244606172520425629427957760",
+                                             hit,
+                                             "90",
+                                             "45"};
+    QTest::newRow("  7.5e1xyz") << "  7.5e1xyz"
+                                << QStringList{"287", over, "267", over, "85", "49"};
     QTest::newRow("30,000 digits") << QString(30000, '9') << none;
     QTest::newRow("-") << "-" << zeros;
     QTest::newRow(".") << "." << zeros;
@@ -56,7 +63,8 @@ void TestEdgeValues::commands()
     QFETCH(QString, text);
     QFETCH(QStringList, outputs);
     WindowDriver driver;
-    for (const char* name : {"txtV0", "txtA", "txtS", "txtL", "Text4", "Text1", "Text3", "Text6", "Text7"})
+    for (const char* name :
+         {"txtV0", "txtA", "txtS", "txtL", "Text4", "Text1", "Text3", "Text6", "Text7"})
         driver.field(name)->setText(text);
     const char* throwFields[] = {"txtX", "txtM", "Text2", "Text5"};
 

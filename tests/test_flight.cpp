@@ -89,8 +89,8 @@ void TestFlight::positionAt_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
 
-    QTest::newRow("45 degrees, 1.5 s") << 20.0 << DegToRad(45) << 1.5 << 0x1.538bde44ce94fp+4
-                                       << 0x1.456465aef05b0p+3;
+    QTest::newRow("45 degrees, 1.5 s")
+        << 20.0 << DegToRad(45) << 1.5 << 0x1.538bde44ce94fp+4 << 0x1.456465aef05b0p+3;
     QTest::newRow("start") << 20.0 << 0.7 << 0.0 << 0.0 << 0.0;
     // No ground: the path goes on below the launch height.
     QTest::newRow("straight down") << 0.0 << 1.0 << 2.0 << 0.0 << -2 * kGravity;
@@ -117,7 +117,6 @@ void TestFlight::angleConversions()
     QCOMPARE(RadToDeg(1), 0x1.ca99451c4d25ep+5);
     QCOMPARE(RadToDeg(DegToRad(180)), 180.0);
 }
-
 
 // Where a formula has no value it gives a value that is not finite, which
 // the commands turn into an empty field.

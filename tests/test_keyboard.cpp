@@ -40,28 +40,28 @@ void TestKeyboard::everyCommandByKeys()
     QCOMPARE(focused()->objectName(), "txtV0");
     type("20");
     tab();
-    type("35");  // txtS
+    type("35"); // txtS
     tab();
-    type("10");  // txtL
-    tab(2);      // Text2, Text1
+    type("10"); // txtL
+    tab(2);     // Text2, Text1
     QCOMPARE(focused()->objectName(), "Text1");
-    type("5");   // H1
+    type("5"); // H1
     tab();
-    type("5");   // Text3, L1
+    type("5"); // Text3, L1
     tab();
-    type("20");  // Text4, X1
-    tab(2);      // Text5, Text6
-    type("30");  // X of the point
+    type("20"); // Text4, X1
+    tab(2);     // Text5, Text6
+    type("30"); // X of the point
     tab();
-    type("5");   // Y of the point
+    type("5"); // Y of the point
     tab();
     QCOMPARE(focused()->objectName(), "Command2");
     press(Qt::Key_Space);
     QVERIFY(testing::inkCount(driver.canvas()) > 0);
 
     // Round the end of the order back to the top.
-    tab(3);      // Text8, Text9, txtA
-    tab(3);      // txtM, txtX, Command1
+    tab(3); // Text8, Text9, txtA
+    tab(3); // txtM, txtX, Command1
     QCOMPARE(focused()->objectName(), "Command1");
     press(Qt::Key_Space);
     QCOMPARE(driver.text("Text8"), "63");

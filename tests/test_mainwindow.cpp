@@ -31,6 +31,7 @@ constexpr const char* serif = "Liberation Serif";
 
 // The window font "MS Sans Serif" 9.75 pt is 13 px; 8.25 pt 11 px, 12 pt
 // 16 px, 13.5 pt 18 px; "Times New Roman" 21.75 pt 29 px.
+// clang-format off
 const Expected kControls[] = {
     {"txtV0", Field, 600, 600, 2055, 372, sans, 16, "", true},
     {"txtA", Field, 4560, 600, 2175, 372, sans, 16, "", true},
@@ -89,6 +90,7 @@ const Expected kControls[] = {
     {"Label17", Label, 7560, 4200, 5535, 15, sans, 13, "Label17", false},
     {"Label23", Label, 7560, 8160, 5535, 735, sans, 13, "", false},
 };
+// clang-format on
 
 int px(int twips)
 {
@@ -180,8 +182,7 @@ void TestMainWindow::controls()
         auto* label = qobject_cast<QLabel*>(control);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->alignment(),
-                 Qt::AlignTop | (e.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+        QCOMPARE(label->alignment(), Qt::AlignTop | (e.centred ? Qt::AlignHCenter : Qt::AlignLeft));
         break;
     }
     }
@@ -214,9 +215,9 @@ void TestMainWindow::backgrounds()
 
 void TestMainWindow::tabOrder()
 {
-    const QStringList order{"txtA", "txtM", "txtX", "Command1", "CmdCalc", "pic1", "txtV0",
-                            "txtS", "txtL", "Text2", "Text1", "Text3", "Text4", "Text5",
-                            "Text6", "Text7", "Command2", "Text8", "Text9"};
+    const QStringList order{"txtA",  "txtM",  "txtX",     "Command1", "CmdCalc", "pic1",  "txtV0",
+                            "txtS",  "txtL",  "Text2",    "Text1",    "Text3",   "Text4", "Text5",
+                            "Text6", "Text7", "Command2", "Text8",    "Text9"};
     QWidget* widget = m_window->findChild<QWidget*>("txtA");
     for (const QString& name : order) {
         QCOMPARE(widget->objectName(), name);

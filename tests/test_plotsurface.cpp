@@ -162,7 +162,8 @@ void TestPlotSurface::throwAxes()
     // the mark 40 on the right edge.
     for (int i = 0; i < 40; i += 5) {
         const PixelPoint p = map.toPixel(i, 0);
-        QVERIFY2(inkIn(image, QRect(int(p.x) + 3, int(p.y) + 3, 12, 9)) > 0, qPrintable(QString::number(i)));
+        QVERIFY2(inkIn(image, QRect(int(p.x) + 3, int(p.y) + 3, 12, 9)) > 0,
+                 qPrintable(QString::number(i)));
     }
     for (int i : {5, 10}) {
         const PixelPoint p = map.toPixel(0, i);

@@ -30,7 +30,8 @@ bool ringAround(const QImage& canvas, double x, double y)
     const int r = qRound(canvas.width() / 80.0);
     const QRect area(QPoint(0, 0), canvas.size());
     int seen = 0;
-    for (const QPoint p : {c + QPoint(r, 0), c - QPoint(r, 0), c + QPoint(0, r), c - QPoint(0, r)}) {
+    for (const QPoint p :
+         {c + QPoint(r, 0), c - QPoint(r, 0), c + QPoint(0, r), c - QPoint(0, r)}) {
         if (!area.contains(p))
             continue;
         if (!isInk(canvas, p.x(), p.y()))
@@ -79,10 +80,14 @@ void TestPointCommands::showPoint_data()
     QTest::addColumn<QString>("y");
     QTest::addColumn<bool>("visible");
 
-    QTest::newRow("empty: the ground point at 0") << "" << "" << true;
-    QTest::newRow("mid canvas") << "20" << "5" << true;
-    QTest::newRow("below -1") << "20" << "-1.6" << false;
-    QTest::newRow("above 14") << "20" << "14.6" << false;
+    QTest::newRow("empty: the ground point at 0") << ""
+                                                  << "" << true;
+    QTest::newRow("mid canvas") << "20"
+                                << "5" << true;
+    QTest::newRow("below -1") << "20"
+                              << "-1.6" << false;
+    QTest::newRow("above 14") << "20"
+                              << "14.6" << false;
 }
 
 void TestPointCommands::showPoint()
@@ -140,11 +145,27 @@ void TestPointCommands::hitPoint_data()
     QTest::addColumn<QString>("steep");
     QTest::addColumn<QString>("flat");
 
-    QTest::newRow("ground point") << "20" << "20" << "0" << "75" << "14";
-    QTest::newRow("raised point") << "20" << "30" << "5" << "63" << "36";
-    QTest::newRow("near point") << "10" << "5" << "2" << "73" << "38";
+    QTest::newRow("ground point") << "20"
+                                  << "20"
+                                  << "0"
+                                  << "75"
+                                  << "14";
+    QTest::newRow("raised point") << "20"
+                                  << "30"
+                                  << "5"
+                                  << "63"
+                                  << "36";
+    QTest::newRow("near point") << "10"
+                                << "5"
+                                << "2"
+                                << "73"
+                                << "38";
     // The point itself lies below the canvas.
-    QTest::newRow("below the launch height") << "20" << "10" << "-3" << "83" << "-10";
+    QTest::newRow("below the launch height") << "20"
+                                             << "10"
+                                             << "-3"
+                                             << "83"
+                                             << "-10";
 }
 
 void TestPointCommands::hitPoint()
@@ -158,8 +179,8 @@ void TestPointCommands::hitPoint()
     driver.type("txtV0", v0);
     driver.type("txtA", "45");
     driver.click("CmdCalc");
-    const QStringList throwResults{driver.text("txtX"), driver.text("txtM"),
-                                   driver.text("Text2"), driver.text("Text5")};
+    const QStringList throwResults{driver.text("txtX"), driver.text("txtM"), driver.text("Text2"),
+                                   driver.text("Text5")};
 
     driver.type("Text6", x);
     driver.type("Text7", y);
@@ -195,10 +216,18 @@ void TestPointCommands::hitPointOutOfReach_data()
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
 
-    QTest::newRow("out of reach") << "10" << "30" << "5";
-    QTest::newRow("straight above") << "20" << "0" << "5";
-    QTest::newRow("no speed") << "" << "20" << "5";
-    QTest::newRow("overflowing speed") << "1e200" << "20" << "5";
+    QTest::newRow("out of reach") << "10"
+                                  << "30"
+                                  << "5";
+    QTest::newRow("straight above") << "20"
+                                    << "0"
+                                    << "5";
+    QTest::newRow("no speed") << ""
+                              << "20"
+                              << "5";
+    QTest::newRow("overflowing speed") << "1e200"
+                                       << "20"
+                                       << "5";
 }
 
 // No angles: no earlier angles left beside the point, the point frame's
@@ -244,7 +273,8 @@ void TestPointCommands::pictureSurvivesHideAndShow()
     const QImage after = canvas->grab().toImage();
     QCOMPARE(after, before);
     const int b = ballistics::Canvas::kBorder;
-    QCOMPARE(after.copy(QRect(QPoint(b, b), driver.canvas().size())).convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(after.copy(QRect(QPoint(b, b), driver.canvas().size()))
+                 .convertToFormat(QImage::Format_RGB32),
              driver.canvas().convertToFormat(QImage::Format_RGB32));
 }
 

@@ -19,7 +19,7 @@ private slots:
 
 void TestThrowCommand::results_data()
 {
-    QTest::addColumn<QStringList>("inputs"); // V0, A, S, L, X1, H1, L1
+    QTest::addColumn<QStringList>("inputs");  // V0, A, S, L, X1, H1, L1
     QTest::addColumn<QStringList>("outputs"); // txtX, txtM, Text2, Text5
     QTest::addColumn<bool>("picture");
 
@@ -87,8 +87,13 @@ void TestThrowCommand::results()
 void TestThrowCommand::noStaleResults()
 {
     WindowDriver driver;
-    for (auto [name, text] : {std::pair{"txtV0", "20"}, {"txtA", "45"}, {"txtS", "35"},
-                              {"txtL", "10"}, {"Text4", "20"}, {"Text1", "5"}, {"Text3", "5"}})
+    for (auto [name, text] : {std::pair{"txtV0", "20"},
+                              {"txtA", "45"},
+                              {"txtS", "35"},
+                              {"txtL", "10"},
+                              {"Text4", "20"},
+                              {"Text1", "5"},
+                              {"Text3", "5"}})
         driver.type(name, text);
     driver.click("CmdCalc");
     QCOMPARE(driver.text("Text5"), "Перелет");

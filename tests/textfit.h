@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
-#include <QStringList>
 
 namespace testing {
 
@@ -30,16 +30,21 @@ inline QStringList clippedTexts(QWidget* window)
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
+                                                           button);
         const QFontMetrics metrics(button->font());
-        if (metrics.horizontalAdvance(button->text()) > area.width() || metrics.height() > area.height())
+        if (metrics.horizontalAdvance(button->text()) > area.width()
+            || metrics.height() > area.height())
             clipped << button->objectName();
     }
     for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         QStyleOptionFrame option;
         option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-        const QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+        option.lineWidth = edit->hasFrame()
+            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+            : 0;
+        const QRect area = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
                                .marginsRemoved(edit->textMargins());
         // Every field must take a line of text; the verdict fields their
         // longest word.

@@ -12,6 +12,8 @@ using B = Background;
 
 // The two control arrays, lbl5 and Label15, have one row per element; the
 // element's index follows the array's name after an underscore (lbl5_0).
+// One row per line reads as the table it is.
+// clang-format off
 constexpr std::array kLayout{
     // Functional controls.
     ControlRow{"txtV0", K::TextField, 600, 600, 2055, 372, F::Sans12, nullptr, true, B::Default, 6, "Vо, м/с"},
@@ -75,6 +77,7 @@ constexpr std::array kLayout{
     ControlRow{"Label17", K::Strip, 7560, 4200, 5535, 15, F::Window, "Label17", false, B::Default, -1},
     ControlRow{"Label23", K::Strip, 7560, 8160, 5535, 735, F::Window, nullptr, false, B::Default, -1},
 };
+// clang-format on
 
 } // namespace
 

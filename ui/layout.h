@@ -11,8 +11,8 @@ enum class ControlKind {
     TextField, ///< single line, centred, editable
     Button,
     Canvas,
-    Label,     ///< a caption
-    Strip,     ///< a divider strip: a label that is never announced or read
+    Label, ///< a caption
+    Strip, ///< a divider strip: a label that is never announced or read
 };
 
 enum class FontId {
@@ -24,7 +24,7 @@ enum class FontId {
 };
 
 enum class Background {
-    Default,       ///< the platform's colour for the kind of control
+    Default, ///< the platform's colour for the kind of control
     White,
     HighlightText, ///< the platform's highlighted-text colour
 };
@@ -40,7 +40,7 @@ struct ControlRow {
     const char* text; ///< caption, UTF-8; nullptr for none
     bool centred;     ///< labels only: centred rather than left-aligned
     Background background;
-    int tabIndex;     ///< focus order; -1 for controls that take no focus
+    int tabIndex;                         ///< focus order; -1 for controls that take no focus
     const char* accessibleName = nullptr; ///< for assistive technology, UTF-8
 };
 

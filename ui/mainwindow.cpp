@@ -116,7 +116,7 @@ void MainWindow::buildControls()
         case ControlKind::Label:
         case ControlKind::Strip: {
             auto* label = row.kind == ControlKind::Strip ? new DividerStrip(text, this)
-                                                          : new QLabel(text, this);
+                                                         : new QLabel(text, this);
             label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
             label->setWordWrap(row.kind == ControlKind::Label);
             QColor fill = platform.color(QPalette::Button);
