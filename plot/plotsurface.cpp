@@ -218,6 +218,9 @@ void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
     m_y = ys[count - 1];
     m_any = true;
 
+    // The mapping as one multiplication per axis: it may put a dot's edge
+    // one pixel over from toPixel's where the exact value falls right on a
+    // pixel boundary, but every dot is drawn by this code, by one rule.
     // Corners beyond lowest and highest are off the picture, yet well
     // inside int.
     const Corners geometry{

@@ -27,7 +27,6 @@ public:
     qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
 
     void setForeground(const QColor& color) { m_foreground = color; }
-    QColor foreground() const { return m_foreground; }
 
     /// Copies another picture onto this one at the same logical places.
     void drawPicture(const QImage& picture);

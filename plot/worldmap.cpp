@@ -13,9 +13,4 @@ double WorldMap::toPixelLength(double length) const
     return length * m_width / (kRight - kLeft);
 }
 
-PixelPoint WorldMap::toWorld(double px, double py) const
-{
-    return {kLeft + px * (kRight - kLeft) / m_width, kTop - py * (kTop - kBottom) / m_height};
-}
-
 } // namespace ballistics

@@ -30,8 +30,6 @@ public:
     }
     /// A horizontal world length in pixels.
     double toPixelLength(double length) const;
-    /// The inverse of toPixel.
-    PixelPoint toWorld(double px, double py) const;
 
 private:
     double m_width;

@@ -3,6 +3,8 @@
 #include "aiming.h"
 #include "flight.h"
 
+#include "exact.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -57,8 +59,8 @@ void TestAiming::angles()
 
     const auto solution = AimAngles(v0, x, y);
     QVERIFY(solution);
-    QCOMPARE(solution->steep, steep);
-    QCOMPARE(solution->flat, flat);
+    QCOMPARE_BITS(solution->steep, steep);
+    QCOMPARE_BITS(solution->flat, flat);
     QCOMPARE(std::floor(RadToDeg(solution->steep)), steepDegrees);
     QCOMPARE(std::floor(RadToDeg(solution->flat)), flatDegrees);
 }

@@ -3,6 +3,8 @@
 // Python's math module on the same formulas.
 #include "flight.h"
 
+#include "exact.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -27,10 +29,10 @@ private slots:
 
 void TestFlight::constants()
 {
-    QCOMPARE(kGravity, 0x1.39eb86p+3);
-    QCOMPARE(kGravity, 9.81000041961669921875);
-    QCOMPARE(kPi, 3.1400001049041748046875);
-    QCOMPARE(kTwoGravity, 2 * kGravity);
+    QCOMPARE_BITS(kGravity, 0x1.39eb86p+3);
+    QCOMPARE_BITS(kGravity, 9.81000041961669921875);
+    QCOMPARE_BITS(kPi, 3.1400001049041748046875);
+    QCOMPARE_BITS(kTwoGravity, 2 * kGravity);
 }
 
 void TestFlight::throwFormulas_data()
@@ -56,8 +58,8 @@ void TestFlight::throwFormulas()
     QFETCH(double, degrees);
     QFETCH(double, range);
     QFETCH(double, peak);
-    QCOMPARE(ThrowRange(v0, degrees), range);
-    QCOMPARE(PeakHeight(v0, degrees), peak);
+    QCOMPARE_BITS(ThrowRange(v0, degrees), range);
+    QCOMPARE_BITS(PeakHeight(v0, degrees), peak);
 }
 
 void TestFlight::heightAtDistance_data()
@@ -78,7 +80,7 @@ void TestFlight::heightAtDistance()
     QFETCH(double, degrees);
     QFETCH(double, x1);
     QFETCH(double, height);
-    QCOMPARE(HeightAtDistance(v0, degrees, x1), height);
+    QCOMPARE_BITS(HeightAtDistance(v0, degrees, x1), height);
 }
 
 void TestFlight::positionAt_data()
@@ -104,18 +106,18 @@ void TestFlight::positionAt()
     QFETCH(double, x);
     QFETCH(double, y);
     const Position p = PositionAt(v0, radians, t);
-    QCOMPARE(p.x, x);
-    QCOMPARE(p.y, y);
+    QCOMPARE_BITS(p.x, x);
+    QCOMPARE_BITS(p.y, y);
     const Position q = Flight(v0, radians).at(t);
-    QCOMPARE(q.x, x);
-    QCOMPARE(q.y, y);
+    QCOMPARE_BITS(q.x, x);
+    QCOMPARE_BITS(q.y, y);
 }
 
 void TestFlight::angleConversions()
 {
-    QCOMPARE(DegToRad(45), 0x1.91eb86p-1);
-    QCOMPARE(RadToDeg(1), 0x1.ca99451c4d25ep+5);
-    QCOMPARE(RadToDeg(DegToRad(180)), 180.0);
+    QCOMPARE_BITS(DegToRad(45), 0x1.91eb86p-1);
+    QCOMPARE_BITS(RadToDeg(1), 0x1.ca99451c4d25ep+5);
+    QCOMPARE_BITS(RadToDeg(DegToRad(180)), 180.0);
 }
 
 // Where a formula has no value it gives a value that is not finite, which

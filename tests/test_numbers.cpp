@@ -1,6 +1,8 @@
 // Reading numbers from field text and writing whole numbers into it.
 #include "numbers.h"
 
+#include "exact.h"
+
 #include <QTest>
 
 #include <clocale>
@@ -73,23 +75,21 @@ void TestNumbers::readNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    const double read = ReadNumber(text.toStdString());
-    QCOMPARE(read, value);
-    QCOMPARE(std::signbit(read), std::signbit(value));
+    QCOMPARE_BITS(ReadNumber(text.toStdString()), value);
 }
 
 void TestNumbers::readLongNumbers()
 {
-    QCOMPARE(ReadNumber(std::string(30000, '9')), std::numeric_limits<double>::infinity());
-    QCOMPARE(ReadNumber("0." + std::string(30000, '0') + "1"), 0.0);
-    QCOMPARE(ReadNumber(std::string(30000, '0') + "25"), 25.0);
+    QCOMPARE_BITS(ReadNumber(std::string(30000, '9')), std::numeric_limits<double>::infinity());
+    QCOMPARE_BITS(ReadNumber("0." + std::string(30000, '0') + "1"), 0.0);
+    QCOMPARE_BITS(ReadNumber(std::string(30000, '0') + "25"), 25.0);
 
     // The decimal point is '.' under any locale the program runs in.
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_NUMERIC, name)) {
-            QCOMPARE(ReadNumber("0.1"), 0.1);
-            QCOMPARE(ReadNumber("12,5"), 12.0);
+            QCOMPARE_BITS(ReadNumber("0.1"), 0.1);
+            QCOMPARE_BITS(ReadNumber("12,5"), 12.0);
         }
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
@@ -138,7 +138,7 @@ void TestNumbers::writeWhole()
 void TestNumbers::writeWholeRoundTrip()
 {
     for (const double value : {-1e308, -123456.75, -1.5, 3.25, 4.5e15, 1.234e200})
-        QCOMPARE(ReadNumber(WriteWhole(value)), std::floor(value));
+        QCOMPARE_BITS(ReadNumber(WriteWhole(value)), std::floor(value));
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

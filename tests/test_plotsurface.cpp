@@ -90,9 +90,6 @@ void TestPlotSurface::mapping()
     const PixelPoint p = map.toPixel(x, y);
     QVERIFY(std::abs(p.x - px) < 1e-9);
     QVERIFY(std::abs(p.y - py) < 1e-9);
-    const PixelPoint back = map.toWorld(p.x, p.y);
-    QVERIFY(std::abs(back.x - x) < 1e-12);
-    QVERIFY(std::abs(back.y - y) < 1e-12);
 }
 
 void TestPlotSurface::dotPlacement_data()

@@ -1,0 +1,33 @@
+// Exact comparison of doubles. QCOMPARE compares doubles fuzzily, which
+// would let a wrong last bit pass.
+#pragma once
+
+#include <QString>
+#include <QTest>
+
+#include <cstring>
+
+namespace testing {
+
+inline bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+inline QString bitsOf(double v)
+{
+    return QString::asprintf("%a (%.17g)", v, v);
+}
+
+} // namespace testing
+
+/// Fails unless actual has exactly the bits of expected (sign of zero
+/// included).
+#define QCOMPARE_BITS(actual, expected)                                                            \
+    do {                                                                                           \
+        const double actual_ = (actual);                                                           \
+        const double expected_ = (expected);                                                       \
+        if (!testing::sameBits(actual_, expected_))                                                \
+            QFAIL(qPrintable(QStringLiteral(#actual " is %1, expected %2")                         \
+                                 .arg(testing::bitsOf(actual_), testing::bitsOf(expected_))));     \
+    } while (false)
