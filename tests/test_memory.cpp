@@ -55,16 +55,7 @@ void TestMemory::clicksLeaveMemoryFlat()
 {
     QFETCH(QString, button);
     WindowDriver driver;
-    for (auto [name, text] : {std::pair{"txtV0", "20"},
-                              {"txtA", "45"},
-                              {"txtS", "35"},
-                              {"txtL", "10"},
-                              {"Text4", "20"},
-                              {"Text1", "5"},
-                              {"Text3", "5"},
-                              {"Text6", "20"},
-                              {"Text7", "5"}})
-        driver.field(name)->setText(text);
+    driver.typeExample();
     const QByteArray name = button.toLatin1();
     driver.click(name.constData());
     QCoreApplication::processEvents();

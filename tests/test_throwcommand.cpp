@@ -87,14 +87,7 @@ void TestThrowCommand::results()
 void TestThrowCommand::noStaleResults()
 {
     WindowDriver driver;
-    for (auto [name, text] : {std::pair{"txtV0", "20"},
-                              {"txtA", "45"},
-                              {"txtS", "35"},
-                              {"txtL", "10"},
-                              {"Text4", "20"},
-                              {"Text1", "5"},
-                              {"Text3", "5"}})
-        driver.type(name, text);
+    driver.typeExample();
     driver.click("CmdCalc");
     QCOMPARE(driver.text("Text5"), "Перелет");
     QVERIFY(testing::inkCount(driver.canvas()) > 0);

@@ -36,6 +36,23 @@ public:
         QTest::keyClicks(edit, text);
     }
 
+    /// Types the standard example into all nine input fields: the throw
+    /// V0 = 20, A = 45, the targets S = 35, L = 10, X1 = 20, H1 = 5, L1 = 5,
+    /// and the point (20, 5).
+    void typeExample()
+    {
+        for (auto [name, text] : {std::pair{"txtV0", "20"},
+                                  {"txtA", "45"},
+                                  {"txtS", "35"},
+                                  {"txtL", "10"},
+                                  {"Text4", "20"},
+                                  {"Text1", "5"},
+                                  {"Text3", "5"},
+                                  {"Text6", "20"},
+                                  {"Text7", "5"}})
+            type(name, QString::fromLatin1(text));
+    }
+
     void click(const char* button)
     {
         auto* b = window.findChild<QPushButton*>(QString::fromUtf8(button));
