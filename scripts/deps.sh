@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config clang-format
+  # the locale sources from which a test builds a locale with a decimal comma
+  locales
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   # the fonts that stand in for the window's Windows fonts
   fonts-liberation fonts-liberation2

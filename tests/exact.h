@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 
 namespace testing {
@@ -16,7 +17,10 @@ inline bool sameBits(double a, double b)
 
 inline QString bitsOf(double v)
 {
-    return QString::asprintf("%a (%.17g)", v, v);
+    // QString::asprintf knows no %a.
+    char text[64];
+    std::snprintf(text, sizeof text, "%a (%.17g)", v, v);
+    return QString::fromLatin1(text);
 }
 
 } // namespace testing

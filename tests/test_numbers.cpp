@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -19,6 +20,7 @@ private slots:
     void readNumber_data();
     void readNumber();
     void readLongNumbers();
+    void readUnderCommaLocale();
     void writeWhole_data();
     void writeWhole();
     void writeWholeRoundTrip();
@@ -83,16 +85,28 @@ void TestNumbers::readLongNumbers()
     QCOMPARE_BITS(ReadNumber(std::string(30000, '9')), std::numeric_limits<double>::infinity());
     QCOMPARE_BITS(ReadNumber("0." + std::string(30000, '0') + "1"), 0.0);
     QCOMPARE_BITS(ReadNumber(std::string(30000, '0') + "25"), 25.0);
+}
 
-    // The decimal point is '.' under any locale the program runs in.
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            QCOMPARE_BITS(ReadNumber("0.1"), 0.1);
-            QCOMPARE_BITS(ReadNumber("12,5"), 12.0);
-        }
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+// The decimal point is '.' under any locale the program runs in, one with
+// a decimal comma included. CTest builds such a locale of its own and names
+// it in BALLISTICS_COMMA_LOCALE.
+void TestNumbers::readUnderCommaLocale()
+{
+    const QByteArray name = qgetenv("BALLISTICS_COMMA_LOCALE");
+    if (name.isEmpty())
+        QSKIP("BALLISTICS_COMMA_LOCALE names no locale with a decimal comma");
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    QVERIFY2(std::setlocale(LC_ALL, name.constData()), name.constData());
+    // The locale is in force: the C library itself now reads a comma.
+    const double libraryReads = std::strtod("0,5", nullptr);
+    const double tenth = ReadNumber("0.1");
+    const double comma = ReadNumber("12,5");
+    const double exponent = ReadNumber("  7.5e1xyz");
+    std::setlocale(LC_ALL, saved.c_str());
+    QCOMPARE_BITS(libraryReads, 0.5);
+    QCOMPARE_BITS(tenth, 0.1);
+    QCOMPARE_BITS(comma, 12.0);
+    QCOMPARE_BITS(exponent, 75.0);
 }
 
 void TestNumbers::writeWhole_data()
