@@ -41,11 +41,29 @@ void Canvas::fitSurface()
     m_surface = std::move(surface);
 }
 
+void Canvas::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void Canvas::paintEvent(QPaintEvent* event)
 {
     fitSurface();
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), true);
+    if (hasFocus()) {
+        // The canvas takes no keys, but it is in the tab order: show where
+        // the focus is by a border in the highlight colour.
+        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    } else {
+        qDrawWinPanel(&painter, rect(), palette(), true);
+    }
     painter.setClipRect(event->rect());
     painter.drawImage(QPointF(kBorder, kBorder), m_surface->image());
 }

@@ -36,7 +36,16 @@ void TestKeyboard::everyCommandByKeys()
 
     QCOMPARE(focused()->objectName(), "txtA");
     type("45");
-    tab(6); // txtM, txtX, Command1, CmdCalc, pic1, txtV0
+    auto* canvas = driver.window.findChild<QWidget*>("pic1");
+    const QImage unfocused = canvas->grab().toImage();
+    tab(5); // txtM, txtX, Command1, CmdCalc, pic1
+    QCOMPARE(focused(), canvas);
+    // The focus shows on the canvas's border, and only there.
+    const QImage focusedLook = canvas->grab().toImage();
+    QVERIFY(focusedLook.pixel(0, 0) != unfocused.pixel(0, 0));
+    QCOMPARE(focusedLook.pixel(canvas->width() / 2, canvas->height() / 2),
+             unfocused.pixel(canvas->width() / 2, canvas->height() / 2));
+    tab();
     QCOMPARE(focused()->objectName(), "txtV0");
     type("20");
     tab();
