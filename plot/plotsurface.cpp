@@ -79,9 +79,10 @@ struct Corners {
 };
 
 // The corners of a batch of dots. Independent per point and free of
-// branches, so the compiler works on several at once. The clamps turn NaN and every far value into
-// a corner off the picture before anything is converted to int; the shift by kShift keeps the value
-// positive, where converting to int takes the floor.
+// branches, so the compiler works on several at once. The clamps turn NaN
+// and every far value into a corner off the picture before anything is
+// converted to int; the shift by kShift keeps the value positive, where
+// converting to int takes the floor.
 BALLISTICS_VECTOR_CLONES
 void dotCorners(const double* xs, const double* ys, int n, const Corners& c, std::uint64_t* corners)
 {
@@ -141,10 +142,12 @@ void PlotSurface::PlotLine(double x1, double y1, double x2, double y2)
     if (!isSafe(a.x) || !isSafe(a.y) || !isSafe(b.x) || !isSafe(b.y)) {
         const long double w = m_map.width();
         const long double h = m_map.height();
-        long double ax = (static_cast<long double>(x1) - WorldMap::kLeft) * w / 40;
-        long double ay = (WorldMap::kTop - static_cast<long double>(y1)) * h / 15;
-        long double bx = (static_cast<long double>(x2) - WorldMap::kLeft) * w / 40;
-        long double by = (WorldMap::kTop - static_cast<long double>(y2)) * h / 15;
+        const long double across = w / (WorldMap::kRight - WorldMap::kLeft);
+        const long double down = h / (WorldMap::kTop - WorldMap::kBottom);
+        long double ax = (static_cast<long double>(x1) - WorldMap::kLeft) * across;
+        long double ay = (WorldMap::kTop - static_cast<long double>(y1)) * down;
+        long double bx = (static_cast<long double>(x2) - WorldMap::kLeft) * across;
+        long double by = (WorldMap::kTop - static_cast<long double>(y2)) * down;
         const long double margin = kPenWidth;
         if (!clipSegment(ax, ay, bx, by, -margin, w + margin, -margin, h + margin))
             return;
