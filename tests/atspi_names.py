@@ -44,7 +44,7 @@ def read(node, out):
 
 def main():
     frame = None
-    for _ in range(100):
+    for _ in range(300):
         frame = find_frame()
         if frame is not None:
             break

@@ -17,6 +17,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+fail() {
+    echo "$1"
+    echo "-- the program's own output:"
+    cat "$work/app.log" 2>/dev/null || true
+    exit 1
+}
 
 # A free display number, chosen by the server itself.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -30,15 +36,18 @@ export XDG_RUNTIME_DIR="$work"
 app_pid=$!
 
 window=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.05
 done
-[ -n "$window" ] || { echo "window not found"; cat "$work/app.log"; exit 1; }
+[ -n "$window" ] || fail "window not found"
+kill -0 "$app_pid" 2>/dev/null || fail "the program has exited"
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = "875x591" ] || { echo "client size $size, expected 875x591"; exit 1; }
+[ "$size" = "875x591" ] || fail "client size $size, expected 875x591"
+# Input goes where the pointer clicks only once the window has the focus.
+xdotool windowfocus --sync "$window"
 
 # Points inside the controls, in window pixels.
 type_into() {
@@ -55,16 +64,23 @@ type_into 780 106 5    # Text1, H1
 type_into 780 138 5    # Text3, L1
 xdotool mousemove --window "$window" 776 240 click 1   # CmdCalc
 
+# Selects the field's text and copies it, then reads the clipboard; a busy
+# machine may take a moment to answer, so it asks a few times.
 read_field() {
-    printf '' | xclip -selection clipboard
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    xdotool key --window "$window" ctrl+a ctrl+c
-    sleep 0.2
-    xclip -selection clipboard -o 2>/dev/null || true
+    local text=""
+    for _ in $(seq 20); do
+        printf '' | xclip -selection clipboard
+        xdotool mousemove --window "$window" "$1" "$2" click 1
+        xdotool key --window "$window" ctrl+a ctrl+c
+        sleep 0.1
+        text=$(xclip -selection clipboard -o 2>/dev/null || true)
+        [ -n "$text" ] && break
+    done
+    printf '%s' "$text"
 }
 range=$(read_field 600 228)        # txtX
 verdict=$(read_field 664 300)      # txtM
 echo "X max: $range, horizontal target: $verdict"
-[ "$range" = "40" ] || { echo "expected X max 40"; exit 1; }
-[ "$verdict" = "Попадание" ] || { echo "expected Попадание"; exit 1; }
+[ "$range" = "40" ] || fail "expected X max 40"
+[ "$verdict" = "Попадание" ] || fail "expected Попадание"
 echo "smoke test passed"
