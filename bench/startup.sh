@@ -4,6 +4,8 @@
 # Widgets window built in the same tree; and the peak resident memory of
 # both. Usage: bench/startup.sh [runs] (after ./bench.sh has built them).
 set -euo pipefail
+# The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 build=build/bench

@@ -3,6 +3,8 @@
 # docs/throw.png (a throw with its path, axes and targets) and docs/hit.png
 # (Hit the point with both paths). Needs xwd (x11-apps) and ImageMagick.
 set -euo pipefail
+# The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 program=${1:-build/release/ui/ballistics}
 mkdir -p docs

@@ -3,6 +3,8 @@
 # session bus with the accessibility bus on it, the program with Qt's
 # accessibility bridge on, and a pyatspi client reading the tree.
 set -euo pipefail
+# The window and its names are Cyrillic: read them in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 

@@ -3,6 +3,8 @@
 # and clicked with a real X client, and a result read back through the
 # clipboard.
 set -euo pipefail
+# The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 program=$1
 title="Компьютерная модель баллистического движения"
 
