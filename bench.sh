@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks in Release and runs them; arguments go to Google
 # Benchmark, e.g. ./bench.sh --benchmark_format=json > bench.json
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds with warnings as errors and runs every
 # test through ctest: the plain build (with the benchmarks' smoke run), the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,

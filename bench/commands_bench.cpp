@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each command's whole click handler on a window with its fields filled,
 // from the click to the canvas image holding the picture.
 #include "mainwindow.h"

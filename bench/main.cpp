@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmarks need an application object for the window and its fonts;
 // they run on the offscreen platform unless another one is asked for.
 #include <QApplication>

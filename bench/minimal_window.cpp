@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for start-up: an empty Qt Widgets window of the same
 // size, built in the same tree as the program. With --text it shows one
 // label, so that it also pays for loading the system's font configuration,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time, from starting the program under Xvfb until its window is
 # mapped, as the median of several runs, beside the same for a minimal Qt
 # Widgets window built in the same tree; and the peak resident memory of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One path of 100,001 samples: the bare formula loop that no tracer can
 // beat, the tracer into the canvas image, and a plain drawPoint per sample.
 #include "flight.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three commands on a window whose nine input fields hold the fuzz
 // input (split at newlines). Whatever they hold, every output field is
 // empty, a whole number, or a verdict word; and each command's outputs

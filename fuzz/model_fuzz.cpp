@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formulas and the aiming solution on any doubles: no undefined
 // behaviour (the sanitizers watch), and the aiming gives two finite angles
 // inside (-pi/2, pi/2) or none.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as field text: reading never fails or gives NaN, and the text
 // written for a number is empty or plain digits that read back as its floor.
 #include "numbers.h"

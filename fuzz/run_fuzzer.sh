@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs one fuzz target from its seed corpus for a bounded time. New inputs
 # go to a scratch folder, not into the committed corpus; a crashing input
 # is printed so that it can be committed as a regression case once fixed.

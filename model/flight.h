@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closed-form flight of a projectile without air resistance, launched from
 // the origin. x is the horizontal distance and y the height, in metres.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two frames the commands draw in, their axes and the point's circle.
 // A frame is the world window with the launch height at a ground offset:
 // the throw frame draws a world point where it is, the point frame draws

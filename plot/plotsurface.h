@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture of the canvas: a backing image on which the drawing
 // operations work in world coordinates.
 #pragma once

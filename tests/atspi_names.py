@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the window's accessible tree over AT-SPI, as a screen reader does,
 and checks the names of its fields, buttons and canvas, and that nothing of
 a divider strip is read."""

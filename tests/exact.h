@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact comparison of doubles. QCOMPARE compares doubles fuzzily, which
 // would let a wrong last bit pass.
 #pragma once

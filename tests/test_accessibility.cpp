@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the window, through QAccessible: every
 // field named from its caption, the buttons by their texts, the canvas by
 // a name of its own, and the divider strips not at all.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two aiming angles, and the cases that have none. Expected doubles
 // were worked out once, independently, with Python's math module.
 #include "aiming.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Edge values through the real commands: each row puts one text into all
 // nine input fields, then clicks the three buttons. Expected texts were
 // worked out once, independently, in Python with the same formulas.

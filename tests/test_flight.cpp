@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flight formulas, pinned to the last bit where whole-number outputs
 // depend on it. Expected doubles were worked out once, independently, with
 // Python's math module on the same formulas.

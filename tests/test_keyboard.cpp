@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window used by keyboard alone: from the focus in txtA, Tab walks the
 // fields in the window's order, keys fill them and Space presses buttons.
 #include "imagetools.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The live window against the design's figures. The test keeps its own
 // copy of every figure, in twips as designed, so that a slip in the
 // window's layout table shows up here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A thousand clicks of each command in a row leave the process's memory
 // flat. (Leaks as such are LeakSanitizer's, in the sanitizer build.)
 #include "windowdriver.h"

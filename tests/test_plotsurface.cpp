@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas's world window, its drawing operations and the two frames'
 // axes, looked at pixel by pixel.
 #include "frames.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Показать точку" and "Попасть по точке" clicked on the window, and the
 // canvas keeping its picture.
 #include "canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Бросок" clicked on the window: its four output fields and whether the
 // throw's picture is drawn.
 #include "imagetools.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tracer: its sample times, and that its picture is exactly that of
 // drawing every sample as a dot of its own.
 #include "flight.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether every caption, button text and field text of the window shows
 // whole, at the window's current scale.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the window as a user does: types into fields by their names and
 // clicks buttons with the mouse.
 #pragma once

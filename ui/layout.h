@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls as data: one row per control, in twips as the
 // window was designed (15 twips to a pixel at 96 dots per inch). The window
 // builds itself from this table.
