@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt-get on this machine, runs
-# the installed program's real-window smoke test, and removes it again.
-# Needs root or sudo; says so and is skipped (exit 77) without.
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package twice in two fresh folders and compares the
+# bytes; checks it with lintian and its control fields and hardening;
+# installs it with apt-get, runs the installed program's real-window smoke
+# test, and purges it again, leaving nothing behind. Needs root or
+# password-less sudo; says so and is skipped (exit 77) without.
+# Usage: package_test.sh WORK-DIR
 set -euo pipefail
-build=$1
+work=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/.." && pwd)
+# What a publisher gives; these stand in for it.
+maintainer="Example Publisher <publisher@example.org>"
+homepage="https://example.org/ballistics"
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -15,29 +25,72 @@ if dpkg-query -W -f='${db:Status-Status}' ballistics 2>/dev/null | grep -qx inst
     echo "ballistics is already installed here; not touching it"
     exit 77
 fi
-
-work=$(mktemp -d)
-chmod 755 "$work"
-cleanup() {
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq ballistics >/dev/null 2>&1 || true
-    rm -rf "$work"
-}
+apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
+cleanup() { apt_get purge ballistics >/dev/null 2>&1 || true; }
 trap cleanup EXIT
+fail() { echo "$1"; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work" >/dev/null)
-deb=$(ls "$work"/ballistics_*.deb)
-echo "package: $(basename "$deb")"
-dpkg-deb --field "$deb" Depends
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+# Two builds of this commit in two fresh folders give the same bytes.
+rm -rf "$work"
+for build in a b; do
+    "$source/packaging/build-deb.sh" "$work/$build" -DBALLISTICS_MAINTAINER="$maintainer" \
+        -DBALLISTICS_HOMEPAGE="$homepage" >"$work.$build.log" 2>&1 \
+        || { tail -n 40 "$work.$build.log"; fail "the package build failed"; }
+done
+deb=$(ls "$work"/a/ballistics_*.deb)
+again=$(ls "$work"/b/ballistics_*.deb)
+sha256sum "$deb" "$again"
+cmp -s "$deb" "$again" || fail "the two builds differ"
 
+# lintian finds no error and no warning.
+lintian --pedantic --display-info "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian.txt"
+! grep -q -E '^[EW]: ' "$work/lintian.txt" || fail "lintian reports errors or warnings"
+
+# What the package says of itself.
+field() { dpkg-deb --field "$deb" "$1"; }
+echo "Depends: $(field Depends)"
+echo "Recommends: $(field Recommends)"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "Maintainer is not the one given"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is not the one given"
+[[ ", $(field Depends)," == *", fonts-liberation2,"* ]] || fail "no dependency on fonts-liberation2"
+[[ "$(field Depends)" != *qt6-qpa-plugins* && ", $(field Depends)," != *", fonts-liberation,"* ]] \
+    || fail "depends on packages the program does not use"
+[ "$(field Recommends)" = qt6-wayland ] || fail "does not recommend qt6-wayland"
+
+# Built hardened, with no RUNPATH.
+dpkg-deb -x "$deb" "$work/contents"
+binary=$work/contents/usr/bin/ballistics
+dynamic=$(readelf -d "$binary")
+! grep -q -E 'RUNPATH|RPATH' <<<"$dynamic" || fail "the binary carries a RUNPATH"
+grep -q 'BIND_NOW' <<<"$dynamic" && grep -q 'PIE' <<<"$dynamic" || fail "not built PIE with BIND_NOW"
+# The stack protector and fortify leave no mark in a binary that has no
+# function to protect, as lintian's hardening-no-fortify-functions says;
+# the compiler's flags show them.
+flags=$(cat "$work"/a/ui/CMakeFiles/ballistics.dir/flags.make)
+for flag in -fstack-protector-strong -D_FORTIFY_SOURCE; do
+    grep -q -e "$flag" <<<"$flags" || fail "not compiled with $flag"
+done
+echo "no RUNPATH; PIE, BIND_NOW; compiled with the stack protector and fortify"
+
+apt_get install "$deb" >/dev/null
+installed=$(dpkg -L ballistics)
 for file in /usr/bin/ballistics \
     /usr/share/applications/io.github.ballistics.Ballistics.desktop \
     /usr/share/icons/hicolor/scalable/apps/io.github.ballistics.Ballistics.svg \
-    /usr/share/metainfo/io.github.ballistics.Ballistics.metainfo.xml; do
-    [ -e "$file" ] || { echo "not installed: $file"; exit 1; }
+    /usr/share/icons/hicolor/16x16/apps/io.github.ballistics.Ballistics.png \
+    /usr/share/icons/hicolor/48x48/apps/io.github.ballistics.Ballistics.png \
+    /usr/share/metainfo/io.github.ballistics.Ballistics.metainfo.xml \
+    /usr/share/man/man1/ballistics.1.gz \
+    /usr/share/doc/ballistics/copyright \
+    /usr/share/doc/ballistics/changelog.gz; do
+    [ -e "$file" ] || fail "not installed: $file"
 done
-"$here/smoke_xvfb.sh" /usr/bin/ballistics
+/usr/bin/ballistics --version | head -n 1
+zcat /usr/share/man/man1/ballistics.1.gz | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not whole"
+"$here/smoke_xvfb.sh" /usr/bin/ballistics /usr/share/applications/io.github.ballistics.Ballistics.desktop
 
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq ballistics >/dev/null
-[ ! -e /usr/bin/ballistics ] || { echo "still installed after removal"; exit 1; }
-echo "package installed, ran and removed"
+# A purge leaves none of the package's files behind.
+apt_get purge ballistics >/dev/null
+left=$(while read -r path; do [ -f "$path" ] && echo "$path"; done <<<"$installed" || true)
+[ -z "$left" ] || fail "left after the purge: $left"
+echo "package built twice alike, installed, ran and purged"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metainfo pass their validators with
-# no error and no warning.
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The desktop entry and the AppStream metainfo pass their validators, the
+# latter pedantically, with nothing above information.
+# Usage: validate_desktop_files.sh DESKTOP-FILE METAINFO
 set -uo pipefail
-dir=$1
+desktop=$1 metainfo=$2
 status=0
-out=$(desktop-file-validate "$dir/io.github.ballistics.Ballistics.desktop" 2>&1) || status=1
+out=$(desktop-file-validate "$desktop" 2>&1) || status=1
 echo "$out"
 if grep -E ': (error|warning):' <<<"$out"; then status=1; fi
-out=$(appstreamcli validate --no-net "$dir/io.github.ballistics.Ballistics.metainfo.xml" 2>&1) || status=1
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || status=1
 echo "$out"
 if grep -E '^[EW]:' <<<"$out"; then status=1; fi
 exit $status

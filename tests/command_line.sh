@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program's command line: --help and --version answer on stdout with
+# or without a display, anything unknown is named on stderr with status 2,
+# and the toolkit's own options still reach the toolkit.
+# Usage: command_line.sh PROGRAM VERSION
+set -uo pipefail
+program=$1 version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work
+
+# environment | arguments | status | first line of stdout | stderr
+cases=(
+    "-|--help|0|Usage: ballistics [OPTION]...|"
+    "-|-h|0|Usage: ballistics [OPTION]...|"
+    "DISPLAY=:9999|--help|0|Usage: ballistics [OPTION]...|"
+    "-|--version|0|ballistics $version|"
+    "-|-v|0|ballistics $version|"
+    "QT_QPA_PLATFORM=offscreen|--frobnicate|2||ballistics: unknown option '--frobnicate'; see 'ballistics --help'"
+    "QT_QPA_PLATFORM=offscreen|numbers.txt|2||ballistics: unexpected argument 'numbers.txt'; see 'ballistics --help'"
+    "-|-platform offscreen -style Fusion -x|2||ballistics: unknown option '-x'; see 'ballistics --help'"
+)
+
+failed=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r environment arguments status first stderr <<<"$entry"
+    read -r -a settings <<<"${environment/#-/}"
+    read -r -a args <<<"$arguments"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" \
+        "$program" "${args[@]}" >"$work/out" 2>"$work/err"
+    got=$?
+    out=$(head -n 1 "$work/out")
+    err=$(cat "$work/err")
+    echo "[$environment] ballistics $arguments: status $got, stdout: $out, stderr: $err"
+    if [ "$got" -ne "$status" ] || [ "$out" != "$first" ] || [ "$err" != "$stderr" ]; then
+        echo "  expected status $status, stdout: $first, stderr: $stderr"
+        failed=1
+    fi
+done
+
+# The toolkit's own options open the window as usual: still up after two
+# seconds on the offscreen platform.
+timeout 2 "$program" -platform offscreen -style Fusion >/dev/null 2>&1
+got=$?
+echo "ballistics -platform offscreen -style Fusion: status $got after 2 s (124: still up)"
+[ "$got" -eq 124 ] || failed=1
+exit $failed
