@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "canvas.h"
 
-#include <QPaintEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace ballistics {
 
@@ -53,18 +54,33 @@ void Canvas::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-void Canvas::paintEvent(QPaintEvent* event)
+void Canvas::paintEvent(QPaintEvent*)
 {
     fitSurface();
     QPainter painter(this);
+    const QPalette& colours = palette();
     if (hasFocus()) {
         // The canvas takes no keys, but it is in the tab order: show where
         // the focus is by a border in the highlight colour.
-        painter.fillRect(rect(), palette().color(QPalette::Highlight));
+        painter.fillRect(rect(), colours.color(QPalette::Highlight));
     } else {
-        qDrawWinPanel(&painter, rect(), palette(), true);
+        // A sunken border of two rings, each a whole logical pixel wide,
+        // filled as bands from the outside in: at any pixel ratio every
+        // device pixel of the border is painted, where lines one device
+        // pixel thin would leave gaps between the rings and the picture.
+        const QRect outer = rect();
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        painter.fillRect(outer, colours.color(QPalette::Light));
+        painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), 1)),
+                         colours.color(QPalette::Dark));
+        painter.fillRect(QRect(outer.topLeft(), QSize(1, outer.height())),
+                         colours.color(QPalette::Dark));
+        painter.fillRect(inner, colours.color(QPalette::Midlight));
+        painter.fillRect(QRect(inner.topLeft(), QSize(inner.width(), 1)),
+                         colours.color(QPalette::Shadow));
+        painter.fillRect(QRect(inner.topLeft(), QSize(1, inner.height())),
+                         colours.color(QPalette::Shadow));
     }
-    painter.setClipRect(event->rect());
     painter.drawImage(QPointF(kBorder, kBorder), m_surface->image());
 }
 

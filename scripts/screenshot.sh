@@ -1,29 +1,31 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the README's screenshots of the real window under Xvfb:
 # docs/throw.png (a throw with its path, axes and targets) and docs/hit.png
-# (Hit the point with both paths). Needs xwd (x11-apps) and ImageMagick.
+# (Hit the point with both paths). Installs xwd and ImageMagick if missing.
+# Usage: scripts/screenshot.sh [PROGRAM]
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
+./scripts/deps.sh screenshots
+. scripts/displays.sh
 program=${1:-build/release/ui/ballistics}
+title="Компьютерная модель баллистического движения"
 mkdir -p docs
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb "$work"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
-
-shoot() { # name, then pairs of "x y text" and a button position
+shoot() { # name, then triples of "x y text" and a button position
     "$program" &
     local app=$! window=""
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --name "баллистического" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    local name=$1; shift
+    found() { window=$(window_of "$title"); [ -n "$window" ]; }
+    wait_until 60 "the window to be mapped" found
+    local name=$1
+    shift
     while [ $# -gt 2 ]; do
         xdotool mousemove --window "$window" "$1" "$2" click 1
         xdotool type --window "$window" "$3"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real window's accessible names over AT-SPI under Xvfb: a private
 # session bus with the accessibility bus on it, the program with Qt's
 # accessibility bridge on, and a pyatspi client reading the tree.
@@ -7,6 +10,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/displays.sh"
 
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${ATSPI_SMOKE_INNER:-}" != 1 ]; then
     export ATSPI_SMOKE_INNER=1
@@ -17,10 +21,7 @@ work=$(mktemp -d)
 cleanup() { kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_xvfb "$work"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 0.5

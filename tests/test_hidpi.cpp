@@ -1,70 +1,146 @@
-// The window at scale factor 2: the same layout in logical pixels, and a
-// canvas drawn at full resolution.
-#include "canvas.h"
-#include "flight.h"
-#include "frames.h"
-#include "imagetools.h"
-#include "mainwindow.h"
-#include "plotsurface.h"
-#include "textfit.h"
-#include "tracer.h"
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
+// The window at the device pixel ratio that BALLISTICS_EXPECTED_RATIO
+// names (set by QT_SCALE_FACTOR, or by a Wayland output's scale): the same
+// layout in logical pixels, a canvas drawn at full resolution, no pixel
+// left unpainted and no text clipped.
+#include "canvas.h"
+#include "textfit.h"
+#include "windowdriver.h"
+
+#include <QLabel>
 #include <QTest>
 
-using namespace ballistics;
+using testing::WindowDriver;
+
+namespace {
+
+constexpr QRgb kMarker = 0xffff00ff;
+
+qreal expectedRatio()
+{
+    bool ok = false;
+    const qreal ratio = qEnvironmentVariable("BALLISTICS_EXPECTED_RATIO").toDouble(&ok);
+    return ok ? ratio : 1.0;
+}
+
+// The widget painted into an image of its size on screen, in device
+// pixels, that holds the marker colour before.
+QImage renderOnMarker(QWidget* widget, QWidget::RenderFlags flags)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(qRound(widget->width() * ratio), qRound(widget->height() * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(kMarker);
+    widget->render(&image, QPoint(), QRegion(), flags);
+    return image;
+}
+
+int markerPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == kMarker ? 1 : 0;
+    return count;
+}
+
+} // namespace
 
 class TestHiDpi : public QObject {
     Q_OBJECT
 
 private slots:
     void canvasAtFullResolution();
+    void nothingUnpainted_data();
+    void nothingUnpainted();
+    void stripsShowOnlyTheirFill();
     void noTextClipped();
 };
 
 void TestHiDpi::canvasAtFullResolution()
 {
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.devicePixelRatioF(), 2.0);
-    QCOMPARE(window.size(), QSize(875, 591));
+    WindowDriver driver;
+    const qreal ratio = expectedRatio();
+    QCOMPARE(driver.window.devicePixelRatioF(), ratio);
+    QCOMPARE(driver.window.size(), QSize(875, 591));
+    driver.typeExample();
+    driver.click("CmdCalc");
 
-    window.findChild<QLineEdit*>("txtV0")->setText("20");
-    window.findChild<QLineEdit*>("txtA")->setText("45");
-    QTest::mouseClick(window.findChild<QPushButton*>("CmdCalc"), Qt::LeftButton);
+    const QImage& picture = driver.canvas();
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.size(), QSize(qRound(493 * ratio), qRound(517 * ratio)));
+}
 
-    const QImage& picture = window.findChild<Canvas*>("pic1")->picture().image();
-    QCOMPARE(picture.devicePixelRatio(), 2.0);
-    QCOMPARE(picture.size(), QSize(2 * 493, 2 * 517));
+void TestHiDpi::nothingUnpainted_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("focus");
+    QTest::newRow("canvas") << "pic1" << false;
+    QTest::newRow("canvas with the focus") << "pic1" << true;
+    QTest::newRow("window") << "frm1" << false;
+}
 
-    // The same picture at scale 1 has about a quarter of the ink.
-    PlotSurface single(493, 517, 1.0);
-    TraceTrajectory(single, 20, DegToRad(45), kThrowFrameOffset);
-    DrawThrowAxes(single);
-    single.PlotLine(0, 0.2, 0, 0.2);
-    single.PlotLine(0, 0, 0, 0);
-    const double ratio = double(testing::inkCount(picture)) / testing::inkCount(single.image());
-    QVERIFY2(ratio > 3.5 && ratio < 4.5, qPrintable(QString::number(ratio)));
+// The canvas paints all of itself, its border included, after a Throw;
+// the window leaves no pixel to what was there before.
+void TestHiDpi::nothingUnpainted()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, focus);
+    WindowDriver driver;
+    driver.typeExample();
+    driver.click("CmdCalc");
+    auto* canvas = driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"));
+    if (focus) {
+        canvas->setFocus();
+        // A compositor without a seat activates no window.
+        if (!canvas->hasFocus() && QGuiApplication::platformName() == QLatin1String("wayland"))
+            QSKIP("no window is active on this compositor");
+        QVERIFY(canvas->hasFocus());
+    }
+    QWidget* widget = what == QLatin1String("frm1") ? static_cast<QWidget*>(&driver.window)
+                                                    : canvas;
+    // The canvas declares that it paints every pixel, so nothing is filled
+    // in below it; the window fills its own background.
+    const auto flags = widget == canvas ? QWidget::RenderFlags()
+                                        : QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    QCOMPARE(markerPixels(renderOnMarker(widget, flags)), 0);
+}
+
+// A strip is a line or a panel of its fill colour: no sliver of its
+// placeholder caption shows at any ratio.
+void TestHiDpi::stripsShowOnlyTheirFill()
+{
+    WindowDriver driver;
+    int strips = 0;
+    for (QLabel* strip : driver.window.findChildren<QLabel*>()) {
+        if (!strip->inherits("ballistics::DividerStrip"))
+            continue;
+        ++strips;
+        const QRgb fill = strip->palette().color(QPalette::Window).rgb();
+        const QImage image = renderOnMarker(strip, QWidget::DrawWindowBackground);
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                other += image.pixel(x, y) != fill ? 1 : 0;
+        QVERIFY2(other == 0,
+                 qPrintable(QStringLiteral("%1: %2 of %3x%4 pixels not its fill")
+                                .arg(strip->objectName())
+                                .arg(other)
+                                .arg(image.width())
+                                .arg(image.height())));
+    }
+    QCOMPARE(strips, 8);
 }
 
 void TestHiDpi::noTextClipped()
 {
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QStringList clipped = testing::clippedTexts(&window);
+    WindowDriver driver;
+    const QStringList clipped = testing::clippedTexts(&driver.window);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
 }
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_SCALE_FACTOR", "2");
-    QApplication app(argc, argv);
-    TestHiDpi test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestHiDpi)
 #include "test_hidpi.moc"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dividerstrip.h"
 
 #include <QAccessibleWidget>
@@ -43,5 +46,7 @@ DividerStrip::DividerStrip(const QString& text, QWidget* parent)
     }();
     Q_UNUSED(installed);
 }
+
+void DividerStrip::paintEvent(QPaintEvent*) { }
 
 } // namespace ballistics

@@ -1,6 +1,9 @@
-// A divider strip: a label that draws a thin line or a blank panel. Its
-// placeholder caption is clipped away by its size, and assistive
-// technology is told it is not there.
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A divider strip: a label that draws a thin line or a blank panel. It
+// shows only its background; its placeholder caption is never drawn, and
+// assistive technology is told it is not there.
 #pragma once
 
 #include <QLabel>
@@ -12,6 +15,12 @@ class DividerStrip : public QLabel {
 
 public:
     explicit DividerStrip(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    /// Draws nothing over the background fill: the caption is a placeholder
+    /// that must not show, even where a fractional pixel ratio makes the
+    /// strip wide enough for a sliver of its first letter.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace ballistics

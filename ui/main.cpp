@@ -1,35 +1,61 @@
-// Shows the window and runs the event loop; closing the window ends it.
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Answers --help and --version, or shows the window and runs the event
+// loop; closing the window ends it.
+#include "commandline.h"
 #include "mainwindow.h"
+#include "startupguard.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-bool hasDisplay()
+// The desktop entry's name: Wayland compositors match the window to its
+// entry (and so to its icon) by this app id.
+constexpr auto kDesktopFileName = "io.github.ballistics.Ballistics";
+
+// The installed theme's icon, or else the renditions built into the
+// program, which need no image plugin.
+QIcon windowIcon()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
+    QIcon builtIn;
+    for (int size : {16, 24, 32, 48, 128})
+        builtIn.addFile(QStringLiteral(":/icons/ballistics-%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(QLatin1String(kDesktopFileName), builtIn);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Without a display the toolkit would abort with a core dump.
-    if (!hasDisplay()) {
-        std::fputs("ballistics: no display to open the window on (DISPLAY, WAYLAND_DISPLAY "
-                   "and QT_QPA_PLATFORM are all unset)\n",
-                   stderr);
-        return 1;
+    using ballistics::CommandLine;
+    switch (CommandLine::request(argc, argv)) {
+    case CommandLine::Request::Help:
+        std::fputs(CommandLine::helpText().c_str(), stdout);
+        return 0;
+    case CommandLine::Request::Version:
+        std::fputs(CommandLine::versionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Request::OpenWindow:
+        break;
     }
+
+    QGuiApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
+    ballistics::StartupGuard guard;
     QApplication app(argc, argv);
+    guard.started();
+    // What the toolkit has not taken out of the arguments is nobody's.
+    if (const std::string unknown = CommandLine::firstUnknown(argc, argv); !unknown.empty()) {
+        std::fputs(CommandLine::unknownText(unknown).c_str(), stderr);
+        return 2;
+    }
+
+    QGuiApplication::setWindowIcon(windowIcon());
+    // The window's fixed layout is drawn the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
     ballistics::MainWindow window;
     window.show();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "mainwindow.h"
 
 #include "aiming.h"
@@ -9,6 +12,7 @@
 #include "numbers.h"
 #include "tracer.h"
 #include "verdict.h"
+#include "windowpalette.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +76,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(title());
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setFont(fontFor(FontId::Window));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(background);
+    setPalette(windowPalette());
     setAutoFillBackground(true);
 
     buildControls();
@@ -93,10 +95,7 @@ QString MainWindow::title()
 
 void MainWindow::buildControls()
 {
-    // The platform's own colours for a label's background; the window's
-    // grey must not leak into them.
-    const QPalette platform = QWidget().palette();
-
+    const QPalette colours = palette();
     for (const ControlRow& row : WindowLayout()) {
         QWidget* control = nullptr;
         const QString text = row.text ? QString::fromUtf8(row.text) : QString();
@@ -119,14 +118,16 @@ void MainWindow::buildControls()
                                                          : new QLabel(text, this);
             label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
             label->setWordWrap(row.kind == ControlKind::Label);
-            QColor fill = platform.color(QPalette::Button);
+            // A label's default background is the button face, not the
+            // window's grey.
+            QColor fill = colours.color(QPalette::Button);
             if (row.background == Background::White)
                 fill = Qt::white;
             else if (row.background == Background::HighlightText)
-                fill = platform.color(QPalette::HighlightedText);
-            QPalette colours = label->palette();
-            colours.setColor(QPalette::Window, fill);
-            label->setPalette(colours);
+                fill = colours.color(QPalette::HighlightedText);
+            QPalette own = label->palette();
+            own.setColor(QPalette::Window, fill);
+            label->setPalette(own);
             label->setAutoFillBackground(true);
             control = label;
             break;

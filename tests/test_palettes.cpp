@@ -1,0 +1,285 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window under the desktop palettes people run, dark ones included:
+// every text stays readable on what it is drawn on, measured on the
+// rendered pixels, and the window looks as it does under the default
+// palette.
+#include "imagetools.h"
+#include "windowdriver.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+using testing::WindowDriver;
+
+Q_DECLARE_METATYPE(QPalette)
+
+namespace {
+
+// A palette as a desktop hands it to the application: the same colours
+// for every colour group.
+QPalette desktopPalette(std::initializer_list<std::pair<QPalette::ColorRole, QRgb>> colours)
+{
+    QPalette palette;
+    for (auto [role, rgb] : colours)
+        palette.setColor(role, QColor::fromRgba(rgb));
+    return palette;
+}
+
+// What Qt 6.4 reports with QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark.
+QPalette adwaitaDark()
+{
+    return desktopPalette({{QPalette::Window, 0xff323232},
+                           {QPalette::WindowText, 0xfff0f0f0},
+                           {QPalette::Base, 0xff242424},
+                           {QPalette::AlternateBase, 0xff2b2b2b},
+                           {QPalette::Text, 0xfff0f0f0},
+                           {QPalette::Button, 0xff323232},
+                           {QPalette::ButtonText, 0xfff0f0f0},
+                           {QPalette::BrightText, 0xff4b4b4b},
+                           {QPalette::Light, 0xff4b4b4b},
+                           {QPalette::Midlight, 0xff2a2a2a},
+                           {QPalette::Mid, 0xff262626},
+                           {QPalette::Dark, 0xff212121},
+                           {QPalette::Shadow, 0xff191919},
+                           {QPalette::Highlight, 0xff308cc6},
+                           {QPalette::HighlightedText, 0xfff0f0f0},
+                           {QPalette::PlaceholderText, 0x80f0f0f0}});
+}
+
+// From the Breeze Dark [Colors:*] groups of kdeglobals, XDG_CURRENT_DESKTOP=KDE.
+QPalette breezeDark()
+{
+    return desktopPalette({{QPalette::Window, 0xff202326},
+                           {QPalette::WindowText, 0xfffcfcfc},
+                           {QPalette::Base, 0xff141618},
+                           {QPalette::AlternateBase, 0xff1d1f22},
+                           {QPalette::Text, 0xfffcfcfc},
+                           {QPalette::Button, 0xff292c30},
+                           {QPalette::ButtonText, 0xfffcfcfc},
+                           {QPalette::BrightText, 0xffffffff},
+                           {QPalette::Light, 0xff151618},
+                           {QPalette::Midlight, 0xff1f2124},
+                           {QPalette::Mid, 0xff373b40},
+                           {QPalette::Dark, 0xff525860},
+                           {QPalette::Shadow, 0xff767676},
+                           {QPalette::Highlight, 0xff3daee9},
+                           {QPalette::HighlightedText, 0xfffcfcfc},
+                           {QPalette::PlaceholderText, 0x80000000}});
+}
+
+// qt6ct with its "darker" colour scheme.
+QPalette qt6ctDarker()
+{
+    return desktopPalette({{QPalette::Window, 0xff222020},
+                           {QPalette::WindowText, 0xffffffff},
+                           {QPalette::Base, 0xff3d3d3d},
+                           {QPalette::AlternateBase, 0xff5c5b5a},
+                           {QPalette::Text, 0xffffffff},
+                           {QPalette::Button, 0xff424245},
+                           {QPalette::ButtonText, 0xffffffff},
+                           {QPalette::BrightText, 0xffffffff},
+                           {QPalette::Light, 0xff979797},
+                           {QPalette::Midlight, 0xff5e5c5b},
+                           {QPalette::Mid, 0xff4a4947},
+                           {QPalette::Dark, 0xff302f2e},
+                           {QPalette::Shadow, 0xffe7e4e0},
+                           {QPalette::Highlight, 0xff12608a},
+                           {QPalette::HighlightedText, 0xfff9f9f9},
+                           {QPalette::PlaceholderText, 0x80ffffff}});
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(QRgb rgb)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text with what it is drawn on, from the pixels of its
+// area: the ground is the area's commonest colour, the text its pixel that
+// stands out most from it. An invisible text gives 1.
+double textContrast(const QImage& image, const QRegion& area)
+{
+    QHash<QRgb, int> counts;
+    for (const QRect& rect : area)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ++counts[image.pixel(x, y) & 0xffffff];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(it.key(), ground));
+    return best;
+}
+
+// The weakest contrast of the canvas's ink with its white; 21 for an
+// empty picture, which the caller rules out.
+double weakestInk(const QImage& canvas)
+{
+    double weakest = 21;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (testing::isInk(canvas, x, y))
+                weakest = std::min(weakest, contrast(canvas.pixel(x, y), 0xffffff));
+    return weakest;
+}
+
+// The controls that show a text, each with the part of it where the text
+// lies: inside the frames of fields and buttons, and clear of the divider
+// strips that run along the edges of some captions.
+QList<std::pair<QString, QRegion>> textAreas(QWidget* window)
+{
+    QRegion strips;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->inherits("ballistics::DividerStrip"))
+            strips += child->geometry();
+    QList<std::pair<QString, QRegion>> areas;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->inherits("ballistics::DividerStrip"))
+            continue;
+        QRect area = child->geometry();
+        if (qobject_cast<QLineEdit*>(child))
+            area.adjust(3, 3, -3, -3);
+        else if (qobject_cast<QPushButton*>(child))
+            area.adjust(4, 4, -4, -4);
+        else if (!qobject_cast<QLabel*>(child))
+            continue;
+        areas.append({child->objectName(), QRegion(area) - strips});
+    }
+    return areas;
+}
+
+// The window after the standard example's "Бросок" and then "Попасть по
+// точке", with the canvas's picture after each.
+struct Rendered {
+    QImage window;
+    QList<std::pair<QString, QRegion>> texts;
+    QImage throwPicture;
+    QImage hitPicture;
+};
+
+Rendered renderUnder(const QPalette& palette)
+{
+    const QPalette previous = QApplication::palette();
+    QApplication::setPalette(palette);
+    Rendered rendered;
+    {
+        WindowDriver driver;
+        driver.typeExample();
+        driver.click("CmdCalc");
+        rendered.throwPicture = driver.canvas().copy();
+        driver.click("Command1");
+        rendered.hitPicture = driver.canvas().copy();
+        rendered.window = driver.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        rendered.texts = textAreas(&driver.window);
+    }
+    QApplication::setPalette(previous);
+    return rendered;
+}
+
+} // namespace
+
+class TestPalettes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readable_data();
+    void readable();
+    void sameWindowAsUnderTheDefault_data();
+    void sameWindowAsUnderTheDefault();
+
+private:
+    QPalette m_default;
+};
+
+void TestPalettes::initTestCase()
+{
+    m_default = QApplication::palette();
+}
+
+void TestPalettes::readable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << m_default;
+    QTest::newRow("GTK Adwaita dark") << adwaitaDark();
+    QTest::newRow("KDE Breeze Dark") << breezeDark();
+    QTest::newRow("qt6ct darker") << qt6ctDarker();
+}
+
+void TestPalettes::readable()
+{
+    QFETCH(QPalette, palette);
+    const Rendered rendered = renderUnder(palette);
+
+    for (const QImage* picture : {&rendered.throwPicture, &rendered.hitPicture}) {
+        QVERIFY(testing::inkCount(*picture) > 1000);
+        const double ink = weakestInk(*picture);
+        QVERIFY2(ink >= 4.5, qPrintable(QStringLiteral("canvas ink at %1:1").arg(ink)));
+    }
+
+    QStringList faint;
+    double weakest = 21;
+    for (const auto& [name, area] : rendered.texts) {
+        const double ratio = textContrast(rendered.window, area);
+        weakest = std::min(weakest, ratio);
+        if (ratio < 4.5)
+            faint << QStringLiteral("%1 %2:1").arg(name).arg(ratio, 0, 'f', 2);
+    }
+    // 29 captions, 15 fields and 3 buttons.
+    QCOMPARE(rendered.texts.size(), 47);
+    qInfo("weakest text contrast %.2f:1, canvas ink %.2f:1", weakest,
+          std::min(weakestInk(rendered.throwPicture), weakestInk(rendered.hitPicture)));
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
+}
+
+void TestPalettes::sameWindowAsUnderTheDefault_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("GTK Adwaita dark") << adwaitaDark();
+    QTest::newRow("KDE Breeze Dark") << breezeDark();
+    QTest::newRow("qt6ct darker") << qt6ctDarker();
+}
+
+// The window fixes its grey, the canvas's white and the white captions;
+// the colours drawn with them are fixed with them, so that the window
+// reads as one whole on any desktop.
+void TestPalettes::sameWindowAsUnderTheDefault()
+{
+    QFETCH(QPalette, palette);
+    const QImage expected = renderUnder(m_default).window;
+    const QImage actual = renderUnder(palette).window;
+    QCOMPARE(actual.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            differing += actual.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    QCOMPARE(differing, 0);
+}
+
+QTEST_MAIN(TestPalettes)
+#include "test_palettes.moc"
