@@ -13,7 +13,8 @@ jobs=$(nproc)
 fuzz_seconds=${BALLISTICS_FUZZ_SECONDS:-60}
 
 echo "== build and test"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALLISTICS_WERROR=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALLISTICS_WERROR=ON \
+    -DBALLISTICS_BENCHMARKS=ON >/dev/null
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 

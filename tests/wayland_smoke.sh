@@ -53,6 +53,10 @@ app_pid=
 # The headless compositor has no seat; Qt 6.4's Wayland text input then
 # fails on the keys the tests synthesise, so the tests go without it.
 export QT_IM_MODULE=none
+# In a sanitizer build, LeakSanitizer would report what Qt's Wayland
+# plugin and libwayland leave at exit; the same tests check for leaks of
+# the program's own on the offscreen platform.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$throw_test"
 kill "$weston_pid"
 wait "$weston_pid" 2>/dev/null || true

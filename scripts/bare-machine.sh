@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The README's two commands on a bare Debian machine: a minimal chroot of
+# the given release (debootstrap --variant=minbase, from the mirror this
+# machine's apt uses), copied afresh for each check:
+#   1. a packager's configure, with nothing but cmake, g++ and Qt installed;
+#   2. ./run.sh, which must open the window on an X display of this machine;
+#   3. ./test.sh, as CI runs it: as root, with no display.
+# Needs root, debootstrap, Xvfb and xdotool. The chroot is kept in
+# build/bare/RELEASE.tar for the next run; --fresh makes it anew.
+# Usage: scripts/bare-machine.sh bookworm|trixie [--fresh]
+set -euo pipefail
+export LC_ALL=C.UTF-8
+release=${1:?usage: scripts/bare-machine.sh bookworm|trixie [--fresh]}
+fresh=${2:-}
+source=$(cd "$(dirname "$0")/.." && pwd)
+. "$source/scripts/displays.sh"
+[ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap and chroot)"; exit 1; }
+for tool in debootstrap unshare Xvfb xdotool git; do
+    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+
+# The mirror that apt on this machine uses.
+mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+[ -n "$mirror" ] || mirror=$(awk '/^deb / && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+[ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt"; exit 1; }
+
+bare=$source/build/bare
+base=$bare/$release.tar
+mkdir -p "$bare"
+if [ ! -s "$base" ] || [ "$fresh" = --fresh ]; then
+    echo "== debootstrap --variant=minbase $release from $mirror"
+    rm -rf "$bare/$release-base"
+    debootstrap --variant=minbase "$release" "$bare/$release-base" "$mirror" >"$bare/$release-debootstrap.log" 2>&1 \
+        || { tail -n 20 "$bare/$release-debootstrap.log"; exit 1; }
+    tar -C "$bare/$release-base" -cf "$base" .
+    rm -rf "$bare/$release-base"
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    [ -z "${check_pid:-}" ] || kill -- "-$check_pid" 2>/dev/null || true
+    kill "${xvfb_pid:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# This commit, for every check alike.
+git clone -q --no-local "$source" "$work/repository"
+echo "== checking $(git -C "$work/repository" log -1 --format='%h %s')"
+
+# A fresh copy of the chroot with a clone of this repository in /root.
+fresh_root() {
+    local root=$bare/$release-$1
+    rm -rf "$root"
+    mkdir -p "$root"
+    tar -C "$root" -xf "$base"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    git clone -q --no-local "$work/repository" "$root/root/ballistics"
+    echo "$root"
+}
+
+# in_root ROOT COMMAND: runs the command in the chroot as CI does, with
+# only PATH and HOME, and the chroot's own /proc, /sys, /dev and /tmp; the
+# mounts go when the command ends. X_SOCKETS names this machine's X socket
+# folder to bring in.
+in_root() {
+    local root=$1 command=$2
+    unshare --mount --propagation private bash -c '
+        set -e
+        root=$1
+        mount -t proc proc "$root/proc"
+        mount --rbind /sys "$root/sys"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/tmp"
+        if [ -n "${X_SOCKETS:-}" ]; then
+            mkdir -p "$root/tmp/.X11-unix"
+            mount --bind "$X_SOCKETS" "$root/tmp/.X11-unix"
+        fi
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root ${DISPLAY:+DISPLAY=$DISPLAY} bash -c "$2"
+    ' in_root "$root" "cd /root/ballistics && $command"
+}
+
+echo "== $release: a packager's configure with only cmake, g++ and Qt"
+root=$(fresh_root plain)
+in_root "$root" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+    --no-install-recommends cmake g++ make qt6-base-dev >/dev/null && cmake -S . -B build/plain >/dev/null \
+    && echo 'configured'"
+
+echo "== $release: ./run.sh opens the window"
+root=$(fresh_root run)
+start_xvfb "$work"
+# In a session of its own, so that the window goes with the whole group.
+X_SOCKETS=/tmp/.X11-unix setsid bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" ./run.sh \
+    >"$work/run.log" 2>&1 &
+check_pid=$!
+title="Компьютерная модель баллистического движения"
+shown() {
+    kill -0 "$check_pid" 2>/dev/null || { tail -n 30 "$work/run.log"; echo "./run.sh ended"; exit 1; }
+    [ -n "$(window_of "$title")" ]
+}
+started=$(date +%s)
+wait_until 3600 "./run.sh to open the window" shown || { tail -n 30 "$work/run.log"; exit 1; }
+echo "the window is open after $(($(date +%s) - started)) s: $(xwininfo -id "$(window_of "$title")" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
+kill -- "-$check_pid"
+wait "$check_pid" 2>/dev/null || true
+check_pid=
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+unset DISPLAY
+
+echo "== $release: ./test.sh"
+root=$(fresh_root test)
+started=$(date +%s)
+status=0
+in_root "$root" "CI=true ./test.sh </dev/null" >"$bare/$release-test.log" 2>&1 || status=$?
+echo "./test.sh took $(($(date +%s) - started)) s and ended with status $status; its last lines:"
+tail -n 12 "$bare/$release-test.log"
+exit $status
