@@ -19,7 +19,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
         SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
     else
-        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/packaging/changelog.in" -STimestamp)
+        # Outside a git checkout: the date of the changelog's latest entry.
+        released=$(sed -n 's/^ -- .*  \(.*\)$/\1/p' "$source/packaging/changelog.in" | head -n 1)
+        SOURCE_DATE_EPOCH=$(date -d "$released" +%s)
     fi
 fi
 export SOURCE_DATE_EPOCH

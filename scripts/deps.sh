@@ -9,8 +9,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake g++ make pkg-config clang-format file
+  # build; git dates the package by the last commit
+  cmake g++ make pkg-config clang-format file git
   # the locale sources from which a test builds a locale with a decimal comma
   locales
   qt6-base-dev qt6-base-dev-tools

@@ -24,10 +24,14 @@ x_answers() {
 }
 
 # start_xvfb DIR: a virtual X display on a free number, chosen by the
-# server; exports DISPLAY and sets xvfb_pid.
+# server; exports DISPLAY and sets xvfb_pid. The server listens only on its
+# socket file in /tmp/.X11-unix: the abstract socket it would also open is
+# shared by every chroot and container of the machine, where two servers
+# of the same number would take each other's clients.
 start_xvfb() {
     local dir=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local 3>"$dir/display" \
+        2>"$dir/xvfb.log" &
     xvfb_pid=$!
     wait_until 30 "Xvfb to start" test -s "$dir/display" || return 1
     export DISPLAY=":$(cat "$dir/display")"

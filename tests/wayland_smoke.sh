@@ -36,7 +36,7 @@ start_weston "$work" 1 || fail "weston did not start"
 WAYLAND_DEBUG=client "$program" 2>"$work/app.log" &
 app_pid=$!
 # The window is on screen once a buffer has been attached and committed.
-shown() { grep -q 'wl_surface@[0-9]*\.attach' "$work/app.log" && grep -q 'set_app_id' "$work/app.log"; }
+shown() { grep -q 'wl_surface[@#][0-9]*\.attach' "$work/app.log" && grep -q 'set_app_id' "$work/app.log"; }
 wait_until 60 "the window to be shown" shown || fail "the window was not shown"
 sleep 1
 kill -0 "$app_pid" 2>/dev/null || fail "the program has exited"
