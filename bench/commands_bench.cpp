@@ -3,6 +3,7 @@
 
 // Each command's whole click handler on a window with its fields filled,
 // from the click to the canvas image holding the picture.
+#include "layout.h"
 #include "mainwindow.h"
 
 #include <QLineEdit>
@@ -15,11 +16,11 @@ namespace {
 void clickCommand(benchmark::State& state, const char* button)
 {
     ballistics::MainWindow window;
-    const std::pair<const char*, const char*> fields[] = {
-        {"txtV0", "20"}, {"txtA", "45"}, {"txtS", "35"},  {"txtL", "10"}, {"Text4", "20"},
-        {"Text1", "5"},  {"Text3", "5"}, {"Text6", "20"}, {"Text7", "5"}};
-    for (auto [name, text] : fields)
-        window.findChild<QLineEdit*>(name)->setText(text);
+    // The standard example: V0, A, S, L, X1, H1, L1, X, Y.
+    const char* const example[] = {"20", "45", "35", "10", "20", "5", "5", "20", "5"};
+    const std::vector<const char*> inputs = ballistics::inputFieldNames();
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        window.findChild<QLineEdit*>(inputs[i])->setText(QString::fromLatin1(example[i]));
     window.show();
     auto* command = window.findChild<QPushButton*>(button);
     for (auto _ : state)

@@ -4,6 +4,7 @@
 // One path of 100,001 samples: the bare formula loop that no tracer can
 // beat, the tracer into the canvas image, and a plain drawPoint per sample.
 #include "flight.h"
+#include "layout.h"
 #include "plotsurface.h"
 #include "tracer.h"
 
@@ -16,15 +17,15 @@ using namespace ballistics;
 namespace {
 
 // The canvas's drawing area in the window.
-constexpr int kWidth = 493;
-constexpr int kHeight = 517;
+const int kWidth = drawingArea().width();
+const int kHeight = drawingArea().height();
 const double kAngle = DegToRad(45);
 
 void BM_PositionAtLoop(benchmark::State& state)
 {
     for (auto _ : state) {
         double sum = 0;
-        ForEachSampleTime([&](double t) {
+        forEachSampleTime([&](double t) {
             const Position p = PositionAt(20, kAngle, t);
             sum += p.x + p.y;
         });
@@ -40,7 +41,7 @@ void BM_FlightLoop(benchmark::State& state)
     const Flight flight(20, kAngle);
     for (auto _ : state) {
         double sum = 0;
-        ForEachSampleTime([&](double t) {
+        forEachSampleTime([&](double t) {
             const Position p = flight.at(t);
             sum += p.x + p.y;
         });
@@ -66,7 +67,7 @@ void BM_TraceNaive(benchmark::State& state)
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setPen(QPen(Qt::black, 3));
-        ForEachSampleTime([&](double t) {
+        forEachSampleTime([&](double t) {
             const Position p = PositionAt(20, kAngle, t);
             const PixelPoint px = map.toPixel(p.x, p.y);
             painter.drawPoint(QPointF(px.x, px.y));

@@ -7,6 +7,7 @@
 // depend on the fields alone: run twice, it writes the same texts and
 // draws the same picture.
 #include "canvas.h"
+#include "layout.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -19,8 +20,6 @@
 
 namespace {
 
-const char* const kInputs[] = {"txtV0", "txtA",  "txtS",  "txtL", "Text4",
-                               "Text1", "Text3", "Text6", "Text7"};
 const char* const kNumbers[] = {"txtX", "Text2", "Text8", "Text9"};
 const char* const kVerdicts[] = {"txtM", "Text5"};
 
@@ -68,9 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QWidget* window = fixture.window;
     const QList<QByteArray> parts
         = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
-    for (int i = 0; i < 9; ++i)
-        field(window, kInputs[i])
-            ->setText(i < parts.size() ? QString::fromUtf8(parts[i]) : QString());
+    const std::vector<const char*> inputs = ballistics::inputFieldNames();
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        field(window, inputs[i])
+            ->setText(qsizetype(i) < parts.size() ? QString::fromUtf8(parts[qsizetype(i)])
+                                                  : QString());
     // Outputs of an earlier input must not survive as stale texts.
     for (const char* name : kNumbers)
         field(window, name)->setText(QStringLiteral("stale"));
@@ -85,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto* command = window->findChild<QPushButton*>(QString::fromLatin1(button));
         command->click();
         const QStringList first = outputs(window);
-        const QImage picture = canvas->picture().image().copy();
+        const QImage picture = canvas->surface().image().copy();
         command->click();
         require(outputs(window) == first);
-        require(canvas->picture().image() == picture);
+        require(canvas->surface().image() == picture);
     }
 
     // The Throw wrote all four of its fields, Hit the point both angles.

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)sink;
 
     for (double value : {range, height, v[3]}) {
-        const auto verdict = Judge(value, v[2], v[3]);
+        const auto verdict = judge(value, v[2], v[3]);
         if (verdict && (std::isnan(value) || std::isnan(v[2] + v[3])))
             std::abort();
     }

@@ -7,13 +7,17 @@
 
 namespace ballistics {
 
-std::optional<Verdict> Judge(double value, double lo, double length)
+std::optional<Verdict> judge(double value, double lo, double length)
 {
-    const double hi = lo + length;
-    if (!std::isfinite(value) || std::isnan(lo) || std::isnan(hi))
+    if (!std::isfinite(value) || std::isnan(lo))
         return std::nullopt;
     if (value < lo)
         return Verdict::Short;
+    // Only now is the far end needed: S = 1e400 with L = -1e400 has no far
+    // end, yet every finite value falls short of it.
+    const double hi = lo + length;
+    if (std::isnan(hi))
+        return std::nullopt;
     if (value > hi)
         return Verdict::Over;
     return Verdict::Hit;

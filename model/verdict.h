@@ -10,8 +10,10 @@ namespace ballistics {
 
 enum class Verdict { Short, Over, Hit };
 
-/// The target runs from lo to lo + length, both ends included. There is no
-/// verdict for a value that is not finite, nor where NaN enters the test.
-std::optional<Verdict> Judge(double value, double lo, double length);
+/// The verdict rule for a target from lo to lo + length, both ends
+/// included: short when value < lo, else over when value > lo + length,
+/// else a hit. There is no verdict for a value that is not finite, nor
+/// where a comparison that the rule needs is undefined (a NaN end).
+std::optional<Verdict> judge(double value, double lo, double length);
 
 } // namespace ballistics

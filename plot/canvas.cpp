@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace ballistics {
@@ -15,31 +16,59 @@ Canvas::Canvas(QWidget* parent)
     fitSurface();
 }
 
-PlotSurface& Canvas::plot()
+QSize Canvas::drawingArea(const QSize& size)
+{
+    return size.shrunkBy(QMargins(kBorder, kBorder, kBorder, kBorder));
+}
+
+void Canvas::setBackground(const QColor& color)
+{
+    m_background = color;
+    m_surface->setBackground(color);
+    m_surface->ClearPlot();
+    update();
+}
+
+PlotSurface& Canvas::beginDrawing()
 {
     fitSurface();
     update();
     return *m_surface;
 }
 
-const PlotSurface& Canvas::picture() const
+const PlotSurface& Canvas::surface() const
 {
     return *m_surface;
 }
 
 void Canvas::fitSurface()
 {
-    const int w = std::max(1, width() - 2 * kBorder);
-    const int h = std::max(1, height() - 2 * kBorder);
+    const QSize area = drawingArea(size()).expandedTo(QSize(1, 1));
     const qreal ratio = devicePixelRatioF();
-    if (m_surface && m_surface->map().width() == w && m_surface->map().height() == h
-        && m_surface->devicePixelRatio() == ratio)
+    if (m_surface && m_surface->map().width() == area.width()
+        && m_surface->map().height() == area.height() && m_surface->devicePixelRatio() == ratio)
         return;
-    auto surface = std::make_unique<PlotSurface>(w, h, ratio);
-    surface->setForeground(palette().color(QPalette::WindowText));
+    auto surface = std::make_unique<PlotSurface>(area.width(), area.height(), ratio);
+    dressSurface(*surface);
+    surface->ClearPlot();
     if (m_surface)
-        surface->drawPicture(m_surface->image());
+        surface->copyImage(m_surface->image());
     m_surface = std::move(surface);
+}
+
+void Canvas::dressSurface(PlotSurface& surface) const
+{
+    surface.setForeground(palette().color(QPalette::WindowText));
+    surface.setBackground(m_background);
+    surface.setTextFont(font());
+}
+
+void Canvas::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (m_surface
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange))
+        dressSurface(*m_surface);
 }
 
 void Canvas::focusInEvent(QFocusEvent* event)

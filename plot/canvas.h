@@ -12,10 +12,12 @@
 
 namespace ballistics {
 
-/// A sunken 2-pixel border, as on a classic picture box, around a drawing
-/// area of (width - 4) x (height - 4) pixels: W and H of the world window's
-/// mapping. The picture lives in a backing image at the screen's device
-/// pixel ratio; painting only copies it.
+/// A sunken 2-pixel border, as on a classic picture box, around the
+/// drawing area, whose size is W and H of the world window's mapping. The
+/// picture lives in a PlotSurface, a backing image at the screen's device
+/// pixel ratio: the commands draw on it, and painting only copies it.
+/// Texts are drawn in the widget's font, everything in the palette's
+/// window-text colour.
 class Canvas : public QWidget {
     Q_OBJECT
 
@@ -24,12 +26,21 @@ public:
 
     explicit Canvas(QWidget* parent = nullptr);
 
-    /// The picture, to draw on; the widget repaints after the current event.
-    PlotSurface& plot();
-    const PlotSurface& picture() const;
+    /// The drawing area inside the border of a canvas of the given size.
+    static QSize drawingArea(const QSize& size);
+
+    /// The colour of the blank canvas; clears the picture to it.
+    void setBackground(const QColor& color);
+
+    /// The surface fitted to the widget's size and pixel ratio, for a
+    /// command to draw on; the canvas repaints when the event is done.
+    PlotSurface& beginDrawing();
+    /// What is drawn, for looking at.
+    const PlotSurface& surface() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -37,8 +48,11 @@ private:
     // Makes the backing image match the widget's size and pixel ratio,
     // keeping what was drawn at the same logical places.
     void fitSurface();
+    // Gives the surface the widget's font and colours.
+    void dressSurface(PlotSurface& surface) const;
 
     std::unique_ptr<PlotSurface> m_surface;
+    QColor m_background = Qt::white;
 };
 
 } // namespace ballistics

@@ -18,9 +18,8 @@ namespace ballistics {
 namespace {
 
 // Pixel coordinates within this distance of the picture are handed to
-// QPainter as they are; beyond it lines are clipped first and circles and
-// texts are left out, so the paint engine never meets a coordinate that
-// would overflow its integers.
+// QPainter; circles and texts beyond it are left out, so that the paint
+// engine never meets a coordinate that would overflow its integers.
 constexpr double kSafeRange = 1e6;
 
 // Far more than a dot's size: lifts every clamped corner above 0.
@@ -31,71 +30,92 @@ bool isSafe(double v)
     return v > -kSafeRange && v < kSafeRange;
 }
 
-// Cohen-Sutherland clip of the segment to [lo, hi] on each axis, in
-// extended precision so that no difference of two doubles overflows. A
-// clipped end is put exactly on the edge it crosses, so lines along an
-// axis, such as the targets, stay exact however far their ends lie. False
-// when nothing of the segment is inside.
-bool clipSegment(long double& x1, long double& y1, long double& x2, long double& y2,
-                 long double xlo, long double xhi, long double ylo, long double yhi)
+// An end at infinity, as the farthest point on its side.
+double farPoint(double v)
 {
-    enum { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+    return std::isinf(v) ? std::copysign(std::numeric_limits<double>::max(), v) : v;
+}
+
+// Cohen-Sutherland clip of a segment in world coordinates to the world
+// window grown by its own width and height on every side: what is left
+// maps to pixels well inside the paint engine's range, and no clipped end
+// comes near the visible window. The arithmetic is in extended precision
+// so that no difference of two doubles overflows. A clipped end is put
+// exactly on the edge it crosses, so lines along an axis, such as the
+// targets, stay exact however far their ends lie. False when nothing of
+// the segment is inside.
+bool clipToReach(double& x1, double& y1, double& x2, double& y2)
+{
+    constexpr long double across = WorldMap::kRight - WorldMap::kLeft;
+    constexpr long double down = WorldMap::kTop - WorldMap::kBottom;
+    constexpr long double xlo = WorldMap::kLeft - across;
+    constexpr long double xhi = WorldMap::kRight + across;
+    constexpr long double ylo = WorldMap::kBottom - down;
+    constexpr long double yhi = WorldMap::kTop + down;
+    enum { Left = 1, Right = 2, Below = 4, Above = 8 };
     auto code = [&](long double x, long double y) {
-        return (x < xlo ? Left : x > xhi ? Right : 0) | (y < ylo ? Top : y > yhi ? Bottom : 0);
+        return (x < xlo ? Left : x > xhi ? Right : 0) | (y < ylo ? Below : y > yhi ? Above : 0);
     };
-    int c1 = code(x1, y1);
-    int c2 = code(x2, y2);
-    while (c1 | c2) {
-        if (c1 & c2)
+    long double ax = x1, ay = y1, bx = x2, by = y2;
+    int ca = code(ax, ay);
+    int cb = code(bx, by);
+    while (ca | cb) {
+        if (ca & cb)
             return false;
-        const int out = c1 ? c1 : c2;
+        const int out = ca ? ca : cb;
         long double x = 0;
         long double y = 0;
-        if (out & (Top | Bottom)) {
-            y = out & Top ? ylo : yhi;
-            x = x1 + (x2 - x1) * ((y - y1) / (y2 - y1));
+        if (out & (Below | Above)) {
+            y = out & Below ? ylo : yhi;
+            x = ax + (bx - ax) * ((y - ay) / (by - ay));
         } else {
             x = out & Left ? xlo : xhi;
-            y = y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+            y = ay + (by - ay) * ((x - ax) / (bx - ax));
         }
-        if (out == c1) {
-            x1 = x;
-            y1 = y;
-            c1 = code(x1, y1);
+        if (out == ca) {
+            ax = x;
+            ay = y;
+            ca = code(ax, ay);
         } else {
-            x2 = x;
-            y2 = y;
-            c2 = code(x2, y2);
+            bx = x;
+            by = y;
+            cb = code(bx, by);
         }
     }
+    x1 = double(ax);
+    y1 = double(ay);
+    x2 = double(bx);
+    y2 = double(by);
     return true;
 }
 
-// How a dot's top-left corner follows from its world point.
-struct Corners {
-    double kx; // device pixels per world unit across
-    double ky; // and down
-    double half;
-    double lowest;
+// What a batch of dots needs to find its device pixels.
+struct DotPlacement {
+    WorldMap map;
+    double ratio;  // device pixels per logical pixel
+    double half;   // half a dot, in device pixels
+    double lowest; // the corner clamps, off the picture yet well inside int
     double highestX;
     double highestY;
 };
 
-// The corners of a batch of dots. Independent per point and free of
-// branches, so the compiler works on several at once. The clamps turn NaN
-// and every far value into a corner off the picture before anything is
-// converted to int; the shift by kShift keeps the value positive, where
-// converting to int takes the floor.
-BALLISTICS_VECTOR_CLONES
-void dotCorners(const double* xs, const double* ys, int n, const Corners& c, std::uint64_t* corners)
+// The top-left corners of a batch of dots, in device pixels, by the one
+// mapping. Independent per point and free of branches, so the compiler
+// works on several at once. The clamps turn NaN and every far value into a
+// corner off the picture before anything is converted to int; the shift
+// by kShift keeps the value positive, where converting to int takes the
+// floor.
+BALLISTICS_VECTOR_CLONES void dotCorners(const double* xs, const double* ys, int n,
+                                         const DotPlacement& at, std::uint64_t* corners)
 {
     for (int i = 0; i < n; ++i) {
-        double left = (xs[i] - WorldMap::kLeft) * c.kx - c.half;
-        double top = (WorldMap::kTop - ys[i]) * c.ky - c.half;
-        left = left > c.lowest ? left : c.lowest;
-        left = left < c.highestX ? left : c.highestX;
-        top = top > c.lowest ? top : c.lowest;
-        top = top < c.highestY ? top : c.highestY;
+        const PixelPoint p = at.map.toPixel(xs[i], ys[i]);
+        double left = p.x * at.ratio - at.half;
+        double top = p.y * at.ratio - at.half;
+        left = left > at.lowest ? left : at.lowest;
+        left = left < at.highestX ? left : at.highestX;
+        top = top > at.lowest ? top : at.lowest;
+        top = top < at.highestY ? top : at.highestY;
         // Both coordinates, still shifted, in one word.
         const auto column = static_cast<std::uint64_t>(static_cast<int>(left + (0.5 + kShift)));
         const auto row = static_cast<std::uint64_t>(static_cast<int>(top + (0.5 + kShift)));
@@ -111,23 +131,25 @@ PlotSurface::PlotSurface(int width, int height, qreal devicePixelRatio)
     , m_map(width, height)
 {
     m_image.setDevicePixelRatio(devicePixelRatio);
-    m_font.setFamily(QStringLiteral("Liberation Sans"));
-    m_font.setPixelSize(11);
-    // Like dots and lines, text is drawn without smoothing: the canvas is
-    // one colour on white, and a mark written twice looks as written once.
-    m_font.setStyleStrategy(QFont::NoAntialias);
+    setTextFont(m_font);
     ClearPlot();
+}
+
+void PlotSurface::setTextFont(const QFont& font)
+{
+    m_font = font;
+    m_font.setStyleStrategy(QFont::NoAntialias);
 }
 
 void PlotSurface::ClearPlot()
 {
-    m_image.fill(Qt::white);
+    m_image.fill(m_background);
 }
 
-void PlotSurface::drawPicture(const QImage& picture)
+void PlotSurface::copyImage(const QImage& image)
 {
     QPainter painter(&m_image);
-    painter.drawImage(QPointF(0, 0), picture);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 void PlotSurface::PlotDot(double x, double y)
@@ -138,25 +160,16 @@ void PlotSurface::PlotDot(double x, double y)
 
 void PlotSurface::PlotLine(double x1, double y1, double x2, double y2)
 {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return;
-    PixelPoint a = m_map.toPixel(x1, y1);
-    PixelPoint b = m_map.toPixel(x2, y2);
-    if (!isSafe(a.x) || !isSafe(a.y) || !isSafe(b.x) || !isSafe(b.y)) {
-        const long double w = m_map.width();
-        const long double h = m_map.height();
-        const long double across = w / (WorldMap::kRight - WorldMap::kLeft);
-        const long double down = h / (WorldMap::kTop - WorldMap::kBottom);
-        long double ax = (static_cast<long double>(x1) - WorldMap::kLeft) * across;
-        long double ay = (WorldMap::kTop - static_cast<long double>(y1)) * down;
-        long double bx = (static_cast<long double>(x2) - WorldMap::kLeft) * across;
-        long double by = (WorldMap::kTop - static_cast<long double>(y2)) * down;
-        const long double margin = kPenWidth;
-        if (!clipSegment(ax, ay, bx, by, -margin, w + margin, -margin, h + margin))
-            return;
-        a = {static_cast<double>(ax), static_cast<double>(ay)};
-        b = {static_cast<double>(bx), static_cast<double>(by)};
-    }
+    x1 = farPoint(x1);
+    y1 = farPoint(y1);
+    x2 = farPoint(x2);
+    y2 = farPoint(y2);
+    if (!clipToReach(x1, y1, x2, y2))
+        return;
+    const PixelPoint a = m_map.toPixel(x1, y1);
+    const PixelPoint b = m_map.toPixel(x2, y2);
     QPainter painter(&m_image);
     painter.setPen(QPen(m_foreground, kPenWidth, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
@@ -192,19 +205,12 @@ void PlotSurface::PlotText(long long n)
     painter.drawText(QPointF(p.x, p.y + QFontMetricsF(m_font).ascent()), text);
 }
 
-// A dot is a square of the pen width, 3 logical pixels, that is
-// size = round(3 * ratio) device pixels, around its centre (cx, cy) in
-// device pixels. It covers the pixels whose centres lie inside it, its left
-// and top edges excluded: its first column is floor(cx - size / 2 + 0.5),
-// and likewise its first row.
 PlotSurface::DotRun::DotRun(PlotSurface& surface)
     : m_surface(surface)
     , m_bits(surface.m_image.bits())
     , m_stride(surface.m_image.bytesPerLine())
     , m_color(surface.m_foreground.rgb())
-    , m_scale(surface.m_image.devicePixelRatio())
     , m_size(std::max(1, qRound(kPenWidth * surface.m_image.devicePixelRatio())))
-    , m_half(m_size / 2.0)
 {
 }
 
@@ -224,24 +230,14 @@ void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
     m_y = ys[count - 1];
     m_any = true;
 
-    // The mapping as one multiplication per axis: it may put a dot's edge
-    // one pixel over from toPixel's where the exact value falls right on a
-    // pixel boundary, but every dot is drawn by this code, by one rule.
-    // Corners beyond lowest and highest are off the picture, yet well
-    // inside int.
-    const Corners geometry{
-        m_surface.m_map.toPixelLength(1) * m_scale,
-        m_surface.m_map.height() / (WorldMap::kTop - WorldMap::kBottom) * m_scale,
-        m_half,
-        -2.0 * m_size,
-        m_surface.m_image.width() + 1.0,
-        m_surface.m_image.height() + 1.0,
-    };
-
+    const QImage& image = m_surface.m_image;
+    const double lowest = -2.0 * m_size;
+    const DotPlacement placement{m_surface.m_map, image.devicePixelRatio(), m_size / 2.0,
+                                 lowest,          image.width() + 1.0,      image.height() + 1.0};
     while (count > 0) {
         const int n = std::min(count, kBatch);
         std::uint64_t keys[kBatch];
-        dotCorners(xs, ys, n, geometry, keys);
+        dotCorners(xs, ys, n, placement, keys);
         std::uint64_t last = m_last;
         for (int i = 0; i < n; ++i) {
             if (keys[i] != last) {

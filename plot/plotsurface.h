@@ -16,9 +16,10 @@
 namespace ballistics {
 
 /// Draws in the fixed world window onto an image of width x height logical
-/// pixels at the given device pixel ratio. Dots, lines and circles are 3
-/// logical pixels wide; whatever falls outside the window is clipped
-/// silently, and no coordinate, however large or not finite, misbehaves.
+/// pixels at the given device pixel ratio. Every operation places what it
+/// draws by WorldMap::toPixel. Dots, lines and circles are 3 logical pixels
+/// wide; whatever falls outside the window is clipped silently, and no
+/// coordinate, however large or not finite, misbehaves.
 class PlotSurface {
 public:
     static constexpr int kPenWidth = 3;
@@ -30,15 +31,23 @@ public:
     qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
 
     void setForeground(const QColor& color) { m_foreground = color; }
+    /// The colour that ClearPlot fills with; takes effect at the next clear.
+    void setBackground(const QColor& color) { m_background = color; }
+    /// The face of PlotText, drawn without smoothing: the canvas is one
+    /// colour on its background, and a number written twice in one place
+    /// looks as written once.
+    void setTextFont(const QFont& font);
 
-    /// Copies another picture onto this one at the same logical places.
-    void drawPicture(const QImage& picture);
+    /// Copies an image onto this one at the same logical places.
+    void copyImage(const QImage& image);
 
-    /// Fills the whole picture with the white background.
+    /// Fills the whole picture with the background colour.
     void ClearPlot();
     /// A square dot of the pen width centred on (x, y), which becomes the
     /// current point.
     void PlotDot(double x, double y);
+    /// A line of the pen width; an end at infinity lies beyond the window's
+    /// edge on its side.
     void PlotLine(double x1, double y1, double x2, double y2);
     /// The outline of a circle whose radius is in horizontal world units.
     void PlotCircle(double x, double y, double r);
@@ -46,9 +55,14 @@ public:
     /// a blank standing in the sign's place when n is not negative.
     void PlotText(long long n);
 
-    /// Dots in a row, each exactly as PlotDot would draw it. A dot that
-    /// covers the same pixels as the one before, or none of the picture,
-    /// is not stamped again; the last point becomes the current point.
+    /// Dots in a row, each exactly as PlotDot would draw it. A dot is a
+    /// square of size = round(3 * ratio) device pixels around the device
+    /// point toPixel(x, y) * ratio = (cx, cy); it covers the pixels whose
+    /// centres lie inside it, its left and top edges excluded, so its first
+    /// column is floor(cx - size / 2 + 0.5) and its first row likewise. A
+    /// dot that covers the same pixels as the one before, or none of the
+    /// picture, is not stamped again; the last point becomes the current
+    /// point.
     class DotRun {
     public:
         explicit DotRun(PlotSurface& surface);
@@ -69,10 +83,8 @@ public:
         uchar* m_bits;
         qsizetype m_stride;
         QRgb m_color;
-        double m_scale;
         int m_size;
-        double m_half;
-        // The last dot's corner, as dotCorners packs it; none yet.
+        // The last dot's corner, packed as the batches pack them; none yet.
         std::uint64_t m_last = ~std::uint64_t{0};
         double m_x = 0;
         double m_y = 0;
@@ -83,6 +95,7 @@ private:
     QImage m_image;
     WorldMap m_map;
     QColor m_foreground = Qt::black;
+    QColor m_background = Qt::white;
     QFont m_font;
     double m_currentX = 0;
     double m_currentY = 0;

@@ -13,9 +13,8 @@ namespace {
 
 // The positions of a batch of times, independent of each other and worked
 // out together.
-BALLISTICS_VECTOR_CLONES
-void positions(const Flight& flight, const double* times, int n, double groundOffset, double* xs,
-               double* ys)
+BALLISTICS_VECTOR_CLONES void positions(const Flight& flight, const double* times, int n,
+                                        double groundOffset, double* xs, double* ys)
 {
     for (int i = 0; i < n; ++i) {
         const Position p = flight.at(times[i]);
@@ -26,7 +25,7 @@ void positions(const Flight& flight, const double* times, int n, double groundOf
 
 } // namespace
 
-const std::vector<double>& SampleTimes()
+const std::vector<double>& sampleTimes()
 {
     static const std::vector<double> times = [] {
         std::vector<double> sums;
@@ -44,7 +43,7 @@ void TraceTrajectory(PlotSurface& plot, double v0, double radians, double ground
     PlotSurface::DotRun dots(plot);
     double xs[kSampleBatch];
     double ys[kSampleBatch];
-    ForEachSampleBatch([&](const double* times, int n) {
+    forEachSampleBatch([&](const double* times, int n) {
         positions(flight, times, n, groundOffset, xs, ys);
         dots.add(xs, ys, n);
     });

@@ -20,22 +20,22 @@ inline constexpr int kSampleBatch = 512;
 /// The sample times of every path: t = 0, then t advanced by repeated
 /// addition of the step while t <= 10. They are the same for every path,
 /// so they are summed once, on first use.
-const std::vector<double>& SampleTimes();
+const std::vector<double>& sampleTimes();
 
 /// The sample times handed to visit(times, count) in batches of at most
 /// kSampleBatch, in order.
-template <class Visit> void ForEachSampleBatch(Visit&& visit)
+template <class Visit> void forEachSampleBatch(Visit&& visit)
 {
-    const std::vector<double>& times = SampleTimes();
+    const std::vector<double>& times = sampleTimes();
     const int total = static_cast<int>(times.size());
     for (int i = 0; i < total; i += kSampleBatch)
         visit(times.data() + i, std::min(kSampleBatch, total - i));
 }
 
 /// Calls visit(t) for each sample time of a path, in order.
-template <class Visit> void ForEachSampleTime(Visit&& visit)
+template <class Visit> void forEachSampleTime(Visit&& visit)
 {
-    ForEachSampleBatch([&](const double* times, int n) {
+    forEachSampleBatch([&](const double* times, int n) {
         for (int i = 0; i < n; ++i)
             visit(times[i]);
     });

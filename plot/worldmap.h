@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The fixed world window of the canvas and its mapping to pixels.
+// The fixed world window of the canvas and its mapping to pixels: the one
+// rule by which every dot, line, circle and text finds its place.
 #pragma once
 
 namespace ballistics {
@@ -21,18 +22,26 @@ public:
     static constexpr double kTop = 10;
     static constexpr double kBottom = -5;
 
-    WorldMap(double width, double height);
+    constexpr WorldMap(double width, double height)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
 
-    double width() const { return m_width; }
-    double height() const { return m_height; }
+    constexpr double width() const { return m_width; }
+    constexpr double height() const { return m_height; }
 
-    /// (x * W / 40, (10 - y) * H / 15).
-    PixelPoint toPixel(double x, double y) const
+    /// (x * W / 40, (10 - y) * H / 15), in logical pixels. Inline and free
+    /// of branches: the tracer maps its samples with it in vectorised loops.
+    constexpr PixelPoint toPixel(double x, double y) const
     {
         return {(x - kLeft) * m_width / (kRight - kLeft), (kTop - y) * m_height / (kTop - kBottom)};
     }
-    /// A horizontal world length in pixels.
-    double toPixelLength(double length) const;
+    /// A horizontal world length in pixels: r * W / 40.
+    constexpr double toPixelLength(double length) const
+    {
+        return length * m_width / (kRight - kLeft);
+    }
 
 private:
     double m_width;

@@ -66,8 +66,7 @@ void TestEdgeValues::commands()
     QFETCH(QString, text);
     QFETCH(QStringList, outputs);
     WindowDriver driver;
-    for (const char* name :
-         {"txtV0", "txtA", "txtS", "txtL", "Text4", "Text1", "Text3", "Text6", "Text7"})
+    for (const char* name : ballistics::inputFieldNames())
         driver.field(name)->setText(text);
     const char* throwFields[] = {"txtX", "txtM", "Text2", "Text5"};
 

@@ -6,6 +6,7 @@
 // layout in logical pixels, a canvas drawn at full resolution, no pixel
 // left unpainted and no text clipped.
 #include "canvas.h"
+#include "layout.h"
 #include "textfit.h"
 #include "windowdriver.h"
 
@@ -71,7 +72,8 @@ void TestHiDpi::canvasAtFullResolution()
 
     const QImage& picture = driver.canvas();
     QCOMPARE(picture.devicePixelRatio(), ratio);
-    QCOMPARE(picture.size(), QSize(qRound(493 * ratio), qRound(517 * ratio)));
+    const QSize area = ballistics::drawingArea();
+    QCOMPARE(picture.size(), QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
 }
 
 void TestHiDpi::nothingUnpainted_data()

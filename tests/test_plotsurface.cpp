@@ -5,6 +5,7 @@
 // axes, looked at pixel by pixel.
 #include "frames.h"
 #include "imagetools.h"
+#include "layout.h"
 #include "plotsurface.h"
 
 #include <QTest>
@@ -20,8 +21,8 @@ using testing::isInk;
 namespace {
 
 // The drawing area of the window's canvas.
-constexpr int kW = 493;
-constexpr int kH = 517;
+const int kW = ballistics::drawingArea().width();
+const int kH = ballistics::drawingArea().height();
 
 // Device-pixel box of everything drawn, in logical pixels.
 QRectF inkBox(const QImage& image)

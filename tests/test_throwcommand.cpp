@@ -71,9 +71,7 @@ void TestThrowCommand::results()
     QFETCH(bool, picture);
 
     WindowDriver driver;
-    const char* names[] = {"txtV0", "txtA", "txtS", "txtL", "Text4", "Text1", "Text3"};
-    for (int i = 0; i < 7; ++i)
-        driver.type(names[i], inputs[i]);
+    driver.typeInputs(inputs);
     driver.click("CmdCalc");
 
     QCOMPARE(driver.text("txtX"), outputs[0]);

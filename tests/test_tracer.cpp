@@ -6,6 +6,7 @@
 #include "flight.h"
 #include "frames.h"
 #include "imagetools.h"
+#include "layout.h"
 #include "plotsurface.h"
 #include "tracer.h"
 
@@ -19,8 +20,9 @@ using testing::isInk;
 
 namespace {
 
-constexpr int kW = 493;
-constexpr int kH = 517;
+// The drawing area of the window's canvas.
+const int kW = ballistics::drawingArea().width();
+const int kH = ballistics::drawingArea().height();
 
 // The plain way: one PlotDot for each sample.
 QImage dotByDot(double v0, double radians, double offset, qreal ratio)
@@ -54,7 +56,7 @@ void TestTracer::sampleTimes()
     double previous = -1;
     double last = -1;
     bool increasing = true;
-    ForEachSampleTime([&](double t) {
+    forEachSampleTime([&](double t) {
         if (count++ == 0)
             first = t;
         increasing = increasing && t > previous;
@@ -147,7 +149,7 @@ void TestTracer::currentPointIsTheLastSample()
     PlotSurface plain(kW, kH);
     TraceTrajectory(plain, v0, a, 0);
     double last = 0;
-    ForEachSampleTime([&](double t) { last = t; });
+    forEachSampleTime([&](double t) { last = t; });
     const Position p = PositionAt(v0, a, last);
     plain.PlotDot(p.x, p.y);
     plain.PlotText(7);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "layout.h"
 #include "mainwindow.h"
 
 #include <QLineEdit>
@@ -39,22 +40,19 @@ public:
         QTest::keyClicks(edit, text);
     }
 
-    /// Types the standard example into all nine input fields: the throw
-    /// V0 = 20, A = 45, the targets S = 35, L = 10, X1 = 20, H1 = 5, L1 = 5,
-    /// and the point (20, 5).
-    void typeExample()
+    /// Types the texts into the input fields in their order: V0, A, S, L,
+    /// X1, H1, L1, X, Y; fields past the end of the list are left as they
+    /// are.
+    void typeInputs(const QStringList& texts)
     {
-        for (auto [name, text] : {std::pair{"txtV0", "20"},
-                                  {"txtA", "45"},
-                                  {"txtS", "35"},
-                                  {"txtL", "10"},
-                                  {"Text4", "20"},
-                                  {"Text1", "5"},
-                                  {"Text3", "5"},
-                                  {"Text6", "20"},
-                                  {"Text7", "5"}})
-            type(name, QString::fromLatin1(text));
+        const std::vector<const char*> names = ballistics::inputFieldNames();
+        for (std::size_t i = 0; i < names.size() && i < std::size_t(texts.size()); ++i)
+            type(names[i], texts[qsizetype(i)]);
     }
+
+    /// Types the standard example: the throw V0 = 20, A = 45, the targets
+    /// S = 35, L = 10, X1 = 20, H1 = 5, L1 = 5, and the point (20, 5).
+    void typeExample() { typeInputs({"20", "45", "35", "10", "20", "5", "5", "20", "5"}); }
 
     void click(const char* button)
     {
@@ -67,7 +65,7 @@ public:
 
     const QImage& canvas()
     {
-        return window.findChild<ballistics::Canvas*>("pic1")->picture().image();
+        return window.findChild<ballistics::Canvas*>("pic1")->surface().image();
     }
 
     ballistics::MainWindow window;

@@ -3,6 +3,8 @@
 
 #include "layout.h"
 
+#include "canvas.h"
+
 #include <array>
 
 namespace ballistics {
@@ -19,24 +21,24 @@ using B = Background;
 // clang-format off
 constexpr std::array kLayout{
     // Functional controls.
-    ControlRow{"txtV0", K::TextField, 600, 600, 2055, 372, F::Sans12, nullptr, true, B::Default, 6, "Vо, м/с"},
-    ControlRow{"txtA", K::TextField, 4560, 600, 2175, 372, F::Sans12, nullptr, true, B::Default, 0, "A, град"},
-    ControlRow{"txtS", K::TextField, 8160, 1080, 1575, 372, F::Sans12, nullptr, true, B::Default, 7, "S, м"},
-    ControlRow{"txtL", K::TextField, 8160, 1560, 1575, 372, F::Sans12, nullptr, true, B::Default, 16, "L, м"},
-    ControlRow{"Text4", K::TextField, 10920, 1080, 1695, 270, F::Window, nullptr, true, B::Default, 28, "X1, м"},
-    ControlRow{"Text1", K::TextField, 10920, 1440, 1695, 345, F::Window, nullptr, true, B::Default, 21, "H1, м"},
-    ControlRow{"Text3", K::TextField, 10920, 1920, 1695, 360, F::Window, nullptr, true, B::Default, 22, "L1, м"},
-    ControlRow{"txtX", K::TextField, 8400, 3240, 1212, 372, F::Sans12, nullptr, true, B::Default, 2, "X max, м"},
-    ControlRow{"Text2", K::TextField, 8400, 3720, 1215, 375, F::Window, nullptr, true, B::Default, 20, "Y max, м"},
+    ControlRow{"txtV0", K::InputField, 600, 600, 2055, 372, F::Sans12, nullptr, true, B::Default, 6, "Vо, м/с"},
+    ControlRow{"txtA", K::InputField, 4560, 600, 2175, 372, F::Sans12, nullptr, true, B::Default, 0, "A, град"},
+    ControlRow{"txtS", K::InputField, 8160, 1080, 1575, 372, F::Sans12, nullptr, true, B::Default, 7, "S, м"},
+    ControlRow{"txtL", K::InputField, 8160, 1560, 1575, 372, F::Sans12, nullptr, true, B::Default, 16, "L, м"},
+    ControlRow{"Text4", K::InputField, 10920, 1080, 1695, 270, F::Window, nullptr, true, B::Default, 28, "X1, м"},
+    ControlRow{"Text1", K::InputField, 10920, 1440, 1695, 345, F::Window, nullptr, true, B::Default, 21, "H1, м"},
+    ControlRow{"Text3", K::InputField, 10920, 1920, 1695, 360, F::Window, nullptr, true, B::Default, 22, "L1, м"},
+    ControlRow{"txtX", K::OutputField, 8400, 3240, 1212, 372, F::Sans12, nullptr, true, B::Default, 2, "X max, м"},
+    ControlRow{"Text2", K::OutputField, 8400, 3720, 1215, 375, F::Window, nullptr, true, B::Default, 20, "Y max, м"},
     ControlRow{"CmdCalc", K::Button, 10320, 3240, 2655, 795, F::Sans8_25, "Бросок", true, B::Default, 4},
-    ControlRow{"txtM", K::TextField, 9000, 4320, 1932, 372, F::Sans12, nullptr, true, B::Default, 1, "Горизонтальная мишень"},
-    ControlRow{"Text5", K::TextField, 9000, 4800, 1935, 375, F::Window, nullptr, true, B::Default, 31, "Вертикальная мишень"},
-    ControlRow{"Text6", K::TextField, 9240, 6240, 1215, 345, F::Window, nullptr, true, B::Default, 35, "X точки"},
-    ControlRow{"Text7", K::TextField, 9240, 6600, 1215, 330, F::Window, nullptr, true, B::Default, 36, "Y точки"},
+    ControlRow{"txtM", K::OutputField, 9000, 4320, 1932, 372, F::Sans12, nullptr, true, B::Default, 1, "Горизонтальная мишень"},
+    ControlRow{"Text5", K::OutputField, 9000, 4800, 1935, 375, F::Window, nullptr, true, B::Default, 31, "Вертикальная мишень"},
+    ControlRow{"Text6", K::InputField, 9240, 6240, 1215, 345, F::Window, nullptr, true, B::Default, 35, "X точки"},
+    ControlRow{"Text7", K::InputField, 9240, 6600, 1215, 330, F::Window, nullptr, true, B::Default, 36, "Y точки"},
     ControlRow{"Command2", K::Button, 10560, 6240, 2175, 615, F::Window, "Показать точку", true, B::Default, 45},
     ControlRow{"Command1", K::Button, 10560, 7080, 2175, 735, F::Window, "Попасть по точке", true, B::Default, 3},
-    ControlRow{"Text8", K::TextField, 9240, 7080, 1215, 345, F::Window, nullptr, true, B::Default, 47, "Получившийся угол 1, град"},
-    ControlRow{"Text9", K::TextField, 9240, 7440, 1215, 360, F::Window, nullptr, true, B::Default, 48, "Получившийся угол 2, град"},
+    ControlRow{"Text8", K::OutputField, 9240, 7080, 1215, 345, F::Window, nullptr, true, B::Default, 47, "Получившийся угол 1, град"},
+    ControlRow{"Text9", K::OutputField, 9240, 7440, 1215, 360, F::Window, nullptr, true, B::Default, 48, "Получившийся угол 2, град"},
     ControlRow{"pic1", K::Canvas, 0, 1080, 7455, 7815, F::Sans8_25, nullptr, false, B::White, 5, "Поле траекторий"},
 
     // Captions.
@@ -84,15 +86,26 @@ constexpr std::array kLayout{
 
 } // namespace
 
-std::span<const ControlRow> WindowLayout()
+std::span<const ControlRow> windowLayout()
 {
     return kLayout;
 }
 
-FontFace FontOf(FontId font)
+std::vector<const char*> inputFieldNames()
 {
-    // "MS Sans Serif" and "Times New Roman" are rarely installed on Linux;
-    // the Liberation faces share their metrics and cover Cyrillic.
+    std::vector<const char*> names;
+    for (const ControlRow& row : kLayout)
+        if (row.kind == ControlKind::InputField)
+            names.push_back(row.name);
+    return names;
+}
+
+FontFace fontFace(FontId font)
+{
+    // "MS Sans Serif" and "Times New Roman" are rarely installed on Linux.
+    // Liberation Serif has the metrics of Times New Roman; MS Sans Serif, a
+    // bitmap face, has no free twin of its metrics, and Liberation Sans
+    // (Arial's metrics) comes nearest. Both cover Cyrillic.
     switch (font) {
     case FontId::Window:
         return {"Liberation Sans", 13};
@@ -108,9 +121,23 @@ FontFace FontOf(FontId font)
     return {"Liberation Sans", 13};
 }
 
-int TwipsToPixels(int twips)
+int twipsToPixels(int twips)
 {
     return (twips + 7) / 15;
+}
+
+QRect pixelRect(const ControlRow& row)
+{
+    return {twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
+            twipsToPixels(row.height)};
+}
+
+QSize drawingArea()
+{
+    for (const ControlRow& row : kLayout)
+        if (row.kind == ControlKind::Canvas)
+            return Canvas::drawingArea(pixelRect(row).size());
+    return {};
 }
 
 } // namespace ballistics

@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's controls as data: one row per control, in twips as the
-// window was designed (15 twips to a pixel at 96 dots per inch). The window
-// builds itself from this table.
+// The window's controls as data: one row per control, its place and size
+// in twips (15 twips to a pixel at 96 dots per inch). The window builds
+// itself from this table, and every other list of its controls or sizes is
+// read off it.
 #pragma once
 
+#include <QRect>
+
 #include <span>
+#include <vector>
 
 namespace ballistics {
 
 enum class ControlKind {
-    TextField, ///< single line, centred, editable
+    InputField,  ///< single line, centred, editable; read by the commands
+    OutputField, ///< the same, written by the commands and read by none
     Button,
     Canvas,
     Label, ///< a caption
@@ -48,7 +53,7 @@ struct ControlRow {
 };
 
 struct FontFace {
-    const char* family; ///< a metric-compatible stand-in with Cyrillic
+    const char* family; ///< an installed face with Cyrillic
     int pixelSize;      ///< points * 96 / 72
 };
 
@@ -56,12 +61,23 @@ inline constexpr int kClientWidthTwips = 13125;
 inline constexpr int kClientHeightTwips = 8865;
 
 /// Every control of the window, in creation order.
-std::span<const ControlRow> WindowLayout();
+std::span<const ControlRow> windowLayout();
 
-/// The installed face and pixel size that stand in for a design font.
-FontFace FontOf(FontId font);
+/// The names of the input fields, in the table's order: V0, A, S, L, X1,
+/// H1, L1, then the point's X and Y.
+std::vector<const char*> inputFieldNames();
+
+/// The installed face and pixel size that stand in for the font.
+FontFace fontFace(FontId font);
 
 /// Twips to whole pixels at 96 dots per inch, rounded to the nearest.
-int TwipsToPixels(int twips);
+int twipsToPixels(int twips);
+
+/// The row's place and size in pixels.
+QRect pixelRect(const ControlRow& row);
+
+/// The canvas's drawing area in logical pixels: pic1 inside its border,
+/// the W and H of its world window.
+QSize drawingArea();
 
 } // namespace ballistics

@@ -29,25 +29,34 @@ namespace {
 
 QFont fontFor(FontId id)
 {
-    const FontFace face = FontOf(id);
+    const FontFace face = fontFace(id);
     QFont font(QString::fromUtf8(face.family));
     font.setPixelSize(face.pixelSize);
     font.setWeight(QFont::Normal);
     return font;
 }
 
-QRect pixelRect(const ControlRow& row)
+// A control's background colour; the default is the button face, not the
+// window's grey.
+QColor backgroundOf(const ControlRow& row, const QPalette& colours)
 {
-    return {TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
-            TwipsToPixels(row.height)};
+    switch (row.background) {
+    case Background::Default:
+        break;
+    case Background::White:
+        return Qt::white;
+    case Background::HighlightText:
+        return colours.color(QPalette::HighlightedText);
+    }
+    return colours.color(QPalette::Button);
 }
 
-double read(const QLineEdit* field)
+double fieldValue(const QLineEdit* field)
 {
     return ReadNumber(field->text().toStdString());
 }
 
-void writeWhole(QLineEdit* field, double value)
+void showWhole(QLineEdit* field, double value)
 {
     field->setText(QString::fromStdString(WriteWhole(value)));
 }
@@ -74,13 +83,12 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(title());
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     setFont(fontFor(FontId::Window));
     setPalette(windowPalette());
     setAutoFillBackground(true);
 
     buildControls();
-    setTabOrder();
     txtA->setFocus();
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
@@ -96,11 +104,13 @@ QString MainWindow::title()
 void MainWindow::buildControls()
 {
     const QPalette colours = palette();
-    for (const ControlRow& row : WindowLayout()) {
+    std::vector<std::pair<int, QWidget*>> focusable;
+    for (const ControlRow& row : windowLayout()) {
         QWidget* control = nullptr;
         const QString text = row.text ? QString::fromUtf8(row.text) : QString();
         switch (row.kind) {
-        case ControlKind::TextField: {
+        case ControlKind::InputField:
+        case ControlKind::OutputField: {
             auto* edit = new QLineEdit(this);
             edit->setAlignment(Qt::AlignCenter);
             control = edit;
@@ -109,24 +119,20 @@ void MainWindow::buildControls()
         case ControlKind::Button:
             control = new QPushButton(text, this);
             break;
-        case ControlKind::Canvas:
-            control = new Canvas(this);
+        case ControlKind::Canvas: {
+            auto* canvas = new Canvas(this);
+            canvas->setBackground(backgroundOf(row, colours));
+            control = canvas;
             break;
+        }
         case ControlKind::Label:
         case ControlKind::Strip: {
             auto* label = row.kind == ControlKind::Strip ? new DividerStrip(text, this)
                                                          : new QLabel(text, this);
             label->setAlignment(Qt::AlignTop | (row.centred ? Qt::AlignHCenter : Qt::AlignLeft));
             label->setWordWrap(row.kind == ControlKind::Label);
-            // A label's default background is the button face, not the
-            // window's grey.
-            QColor fill = colours.color(QPalette::Button);
-            if (row.background == Background::White)
-                fill = Qt::white;
-            else if (row.background == Background::HighlightText)
-                fill = colours.color(QPalette::HighlightedText);
             QPalette own = label->palette();
-            own.setColor(QPalette::Window, fill);
+            own.setColor(QPalette::Window, backgroundOf(row, colours));
             label->setPalette(own);
             label->setAutoFillBackground(true);
             control = label;
@@ -138,74 +144,65 @@ void MainWindow::buildControls()
         control->setFont(fontFor(row.font));
         if (row.accessibleName)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    }
-
-    txtV0 = field("txtV0");
-    txtA = field("txtA");
-    txtS = field("txtS");
-    txtL = field("txtL");
-    Text4 = field("Text4");
-    Text1 = field("Text1");
-    Text3 = field("Text3");
-    txtX = field("txtX");
-    Text2 = field("Text2");
-    txtM = field("txtM");
-    Text5 = field("Text5");
-    Text6 = field("Text6");
-    Text7 = field("Text7");
-    Text8 = field("Text8");
-    Text9 = field("Text9");
-    CmdCalc = findChild<QPushButton*>(QStringLiteral("CmdCalc"));
-    Command2 = findChild<QPushButton*>(QStringLiteral("Command2"));
-    Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    pic1 = findChild<Canvas*>(QStringLiteral("pic1"));
-}
-
-QLineEdit* MainWindow::field(const char* name) const
-{
-    return findChild<QLineEdit*>(QString::fromUtf8(name));
-}
-
-void MainWindow::setTabOrder()
-{
-    std::vector<const ControlRow*> focusable;
-    for (const ControlRow& row : WindowLayout())
+        keep(row.name, control);
         if (row.tabIndex >= 0)
-            focusable.push_back(&row);
-    std::sort(focusable.begin(), focusable.end(),
-              [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
-    QWidget* previous = nullptr;
-    for (const ControlRow* row : focusable) {
-        auto* control = findChild<QWidget*>(QString::fromUtf8(row->name));
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
+            focusable.emplace_back(row.tabIndex, control);
     }
+
+    // The focus moves by the rows' tab indexes, not by their order.
+    std::sort(focusable.begin(), focusable.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+}
+
+void MainWindow::keep(std::string_view name, QWidget* control)
+{
+    // The members that the commands work with carry their controls' names.
+    const std::pair<std::string_view, QLineEdit**> fields[] = {
+        {"txtV0", &txtV0}, {"txtA", &txtA},   {"txtS", &txtS},   {"txtL", &txtL},
+        {"Text4", &Text4}, {"Text1", &Text1}, {"Text3", &Text3}, {"txtX", &txtX},
+        {"Text2", &Text2}, {"txtM", &txtM},   {"Text5", &Text5}, {"Text6", &Text6},
+        {"Text7", &Text7}, {"Text8", &Text8}, {"Text9", &Text9},
+    };
+    const std::pair<std::string_view, QPushButton**> buttons[] = {
+        {"CmdCalc", &CmdCalc},
+        {"Command2", &Command2},
+        {"Command1", &Command1},
+    };
+    for (const auto& [fieldName, member] : fields)
+        if (name == fieldName)
+            *member = static_cast<QLineEdit*>(control);
+    for (const auto& [buttonName, member] : buttons)
+        if (name == buttonName)
+            *member = static_cast<QPushButton*>(control);
+    if (name == "pic1")
+        pic1 = static_cast<Canvas*>(control);
 }
 
 void MainWindow::CmdCalc_Click()
 {
-    PlotSurface& plot = pic1->plot();
+    PlotSurface& plot = pic1->beginDrawing();
     plot.ClearPlot();
 
-    const double v0 = read(txtV0);
-    const double a = read(txtA);
-    const double s = read(txtS);
-    const double l = read(txtL);
-    const double h1 = read(Text1);
-    const double l1 = read(Text3);
-    const double x1 = read(Text4);
+    const double v0 = fieldValue(txtV0);
+    const double a = fieldValue(txtA);
+    const double s = fieldValue(txtS);
+    const double l = fieldValue(txtL);
+    const double h1 = fieldValue(Text1);
+    const double l1 = fieldValue(Text3);
+    const double x1 = fieldValue(Text4);
 
     // A result that is not finite has no value: its field and its verdict
     // are emptied rather than left showing an earlier click's text.
     const double range = ThrowRange(v0, a);
-    writeWhole(txtX, range);
-    txtM->setText(verdictWord(Judge(range, s, l)));
+    showWhole(txtX, range);
+    txtM->setText(verdictWord(judge(range, s, l)));
 
     const double heightAtTarget = HeightAtDistance(v0, a, x1);
     const double peak = PeakHeight(v0, a);
-    writeWhole(Text2, peak);
-    Text5->setText(verdictWord(Judge(heightAtTarget, h1, l1)));
+    showWhole(Text2, peak);
+    Text5->setText(verdictWord(judge(heightAtTarget, h1, l1)));
 
     if (!std::isfinite(range) || !std::isfinite(heightAtTarget) || !std::isfinite(peak))
         return;
@@ -217,21 +214,21 @@ void MainWindow::CmdCalc_Click()
 
 void MainWindow::Command2_Click()
 {
-    PlotSurface& plot = pic1->plot();
+    PlotSurface& plot = pic1->beginDrawing();
     plot.ClearPlot();
-    const double x = read(Text6);
-    const double y = read(Text7);
+    const double x = fieldValue(Text6);
+    const double y = fieldValue(Text7);
     MarkPoint(plot, x, y);
     DrawPointAxes(plot);
 }
 
 void MainWindow::Command1_Click()
 {
-    PlotSurface& plot = pic1->plot();
+    PlotSurface& plot = pic1->beginDrawing();
     plot.ClearPlot();
-    const double v0 = read(txtV0);
-    const double x = read(Text6);
-    const double y = read(Text7);
+    const double v0 = fieldValue(txtV0);
+    const double x = fieldValue(Text6);
+    const double y = fieldValue(Text7);
 
     const std::optional<AimSolution> angles = AimAngles(v0, x, y);
     if (!angles) {
@@ -245,8 +242,8 @@ void MainWindow::Command1_Click()
     TraceTrajectory(plot, v0, angles->steep, kPointFrameOffset);
     TraceTrajectory(plot, v0, angles->flat, kPointFrameOffset);
     DrawPointAxes(plot);
-    writeWhole(Text8, RadToDeg(angles->steep));
-    writeWhole(Text9, RadToDeg(angles->flat));
+    showWhole(Text8, RadToDeg(angles->steep));
+    showWhole(Text9, RadToDeg(angles->flat));
     MarkPoint(plot, x, y);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <string_view>
+
 class QLineEdit;
 class QPushButton;
 
@@ -30,10 +32,11 @@ private slots:
     void Command1_Click();
 
 private:
+    // Builds every control from the layout table, in its order, and links
+    // the focus chain by the tab indexes.
     void buildControls();
-    void setTabOrder();
-
-    QLineEdit* field(const char* name) const;
+    // Keeps the control in the member of its name, if it has one.
+    void keep(std::string_view name, QWidget* control);
 
     QLineEdit* txtV0 = nullptr;
     QLineEdit* txtA = nullptr;
