@@ -9,8 +9,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace ballistics {
@@ -99,12 +101,20 @@ struct DotPlacement {
     double highestY;
 };
 
+// floor(v) for v well inside int, without a branch or a library call, so
+// that the loops below stay vectorised: truncation, one less where it
+// rounded up.
+inline int floorToInt(double v)
+{
+    const int truncated = static_cast<int>(v);
+    return truncated - (static_cast<double>(truncated) > v ? 1 : 0);
+}
+
 // The top-left corners of a batch of dots, in device pixels, by the one
 // mapping. Independent per point and free of branches, so the compiler
 // works on several at once. The clamps turn NaN and every far value into a
 // corner off the picture before anything is converted to int; the shift
-// by kShift keeps the value positive, where converting to int takes the
-// floor.
+// by kShift then keeps both halves of the packed word positive.
 BALLISTICS_VECTOR_CLONES void dotCorners(const double* xs, const double* ys, int n,
                                          const DotPlacement& at, std::uint64_t* corners)
 {
@@ -116,11 +126,21 @@ BALLISTICS_VECTOR_CLONES void dotCorners(const double* xs, const double* ys, int
         left = left < at.highestX ? left : at.highestX;
         top = top > at.lowest ? top : at.lowest;
         top = top < at.highestY ? top : at.highestY;
-        // Both coordinates, still shifted, in one word.
-        const auto column = static_cast<std::uint64_t>(static_cast<int>(left + (0.5 + kShift)));
-        const auto row = static_cast<std::uint64_t>(static_cast<int>(top + (0.5 + kShift)));
+        // The first column and row whose pixel centres lie inside the dot.
+        const auto column = static_cast<std::uint64_t>(floorToInt(left + 0.5) + kShift);
+        const auto row = static_cast<std::uint64_t>(floorToInt(top + 0.5) + kShift);
         corners[i] = column << 32 | row;
     }
+}
+
+// moved[i] = 1 where the dot i covers other pixels than the one before it,
+// the first compared with the last dot of the batch before.
+BALLISTICS_VECTOR_CLONES void markMoves(const std::uint64_t* keys, int n, std::uint64_t before,
+                                        std::uint8_t* moved)
+{
+    moved[0] = keys[0] != before;
+    for (int i = 1; i < n; ++i)
+        moved[i] = keys[i] != keys[i - 1];
 }
 
 } // namespace
@@ -238,15 +258,21 @@ void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
         const int n = std::min(count, kBatch);
         std::uint64_t keys[kBatch];
         dotCorners(xs, ys, n, placement, keys);
-        std::uint64_t last = m_last;
-        for (int i = 0; i < n; ++i) {
-            if (keys[i] != last) {
-                last = keys[i];
-                stamp(static_cast<int>(last >> 32) - kShift,
-                      static_cast<int>(last & 0xffffffff) - kShift);
+        // Most dots of a path cover the pixels of the one before: mark the
+        // ones that move, eight to a word, and stamp only those.
+        alignas(8) std::uint8_t moved[kBatch + 8] = {};
+        markMoves(keys, n, m_last, moved);
+        for (int i = 0; i < n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, moved + i, sizeof word);
+            while (word) {
+                const std::uint64_t key = keys[i + std::countr_zero(word) / 8];
+                stamp(static_cast<int>(key >> 32) - kShift,
+                      static_cast<int>(key & 0xffffffff) - kShift);
+                word &= word - 1;
             }
         }
-        m_last = last;
+        m_last = keys[n - 1];
         xs += n;
         ys += n;
         count -= n;

@@ -25,27 +25,29 @@ public:
     constexpr WorldMap(double width, double height)
         : m_width(width)
         , m_height(height)
+        , m_across(width / (kRight - kLeft))
+        , m_down(height / (kTop - kBottom))
     {
     }
 
     constexpr double width() const { return m_width; }
     constexpr double height() const { return m_height; }
 
-    /// (x * W / 40, (10 - y) * H / 15), in logical pixels. Inline and free
-    /// of branches: the tracer maps its samples with it in vectorised loops.
+    /// (x * W / 40, (10 - y) * H / 15), in logical pixels, with the scales
+    /// W / 40 and H / 15 worked out once. Inline, free of branches and of
+    /// divisions: the tracer maps its samples with it in vectorised loops.
     constexpr PixelPoint toPixel(double x, double y) const
     {
-        return {(x - kLeft) * m_width / (kRight - kLeft), (kTop - y) * m_height / (kTop - kBottom)};
+        return {(x - kLeft) * m_across, (kTop - y) * m_down};
     }
     /// A horizontal world length in pixels: r * W / 40.
-    constexpr double toPixelLength(double length) const
-    {
-        return length * m_width / (kRight - kLeft);
-    }
+    constexpr double toPixelLength(double length) const { return length * m_across; }
 
 private:
     double m_width;
     double m_height;
+    double m_across; // pixels per world unit, across and down
+    double m_down;
 };
 
 } // namespace ballistics

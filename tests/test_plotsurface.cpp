@@ -64,6 +64,7 @@ private slots:
     void markPointOutside();
     void extremeCoordinates_data();
     void extremeCoordinates();
+    void linesToInfinity();
     void hugeLinesAreClipped();
 };
 
@@ -102,15 +103,24 @@ void TestPlotSurface::dotPlacement_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
 
-    for (qreal ratio : {1.0, 2.0}) {
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
         const QByteArray at = " at x" + QByteArray::number(ratio);
         QTest::newRow("middle" + at) << ratio << 20.0 << 2.5;
         QTest::newRow("ground mark" + at) << ratio << 15.0 << 0.0;
-        QTest::newRow("off pixel grid" + at) << ratio << 7.3 << 8.1;
+        QTest::newRow("off the pixel grid" + at) << ratio << 7.3 << 8.1;
+        // Points whose centres fall on pixel boundaries, or a rounding
+        // away from them: the top-left corner, one pixel in from it, the
+        // bottom-right corner.
+        QTest::newRow("top left corner" + at) << ratio << 0.0 << 10.0;
+        QTest::newRow("one pixel in" + at) << ratio << 40.0 / kW << 10 - 15.0 / kH;
+        QTest::newRow("bottom right corner" + at) << ratio << 40.0 << -5.0;
+        QTest::newRow("ten pixels in" + at) << ratio << 400.0 / kW << 10 - 150.0 / kH;
     }
 }
 
-// A dot is 3 logical pixels square around its point at any pixel ratio.
+// A dot covers exactly the pixels that the mapping puts it on: a square of
+// round(3 ratio) device pixels around toPixel(x, y) * ratio, from the first
+// pixel whose centre lies inside it, clipped to the picture.
 void TestPlotSurface::dotPlacement()
 {
     QFETCH(qreal, ratio);
@@ -119,12 +129,16 @@ void TestPlotSurface::dotPlacement()
     PlotSurface plot(kW, kH, ratio);
     QCOMPARE(plot.image().size(), QSize(qRound(kW * ratio), qRound(kH * ratio)));
     plot.PlotDot(x, y);
-    QCOMPARE(inkCount(plot.image()), qRound(9 * ratio * ratio));
-    const QRectF box = inkBox(plot.image());
-    const PixelPoint p = plot.map().toPixel(x, y);
-    QCOMPARE(box.size(), QSizeF(3, 3));
-    QVERIFY(std::abs(box.center().x() - p.x) <= 0.5);
-    QVERIFY(std::abs(box.center().y() - p.y) <= 0.5);
+
+    const WorldMap map(kW, kH);
+    const PixelPoint p = map.toPixel(x, y);
+    const int size = qRound(PlotSurface::kPenWidth * ratio);
+    const int left = int(std::floor(p.x * ratio - size / 2.0 + 0.5));
+    const int top = int(std::floor(p.y * ratio - size / 2.0 + 0.5));
+    const QRect expected = QRect(left, top, size, size) & plot.image().rect();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(inkIn(plot.image(), expected), expected.width() * expected.height());
+    QCOMPARE(inkCount(plot.image()), expected.width() * expected.height());
 }
 
 void TestPlotSurface::clearRemovesEverything()
@@ -334,6 +348,31 @@ void TestPlotSurface::extremeCoordinates()
     plot.PlotLine(v, v, v, v);
     plot.PlotLine(v, v, v, -v);
     QCOMPARE(inkCount(plot.image()), 0);
+}
+
+// An end at infinity lies past the window's edge on its side: the line
+// runs to that edge, as the targets do with L or L1 = 1e400.
+void TestPlotSurface::linesToInfinity()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    PlotSurface plot(kW, kH);
+    plot.PlotLine(35, 0.2, inf, 0.2);
+    plot.PlotLine(20, 5, 20, inf);
+    plot.PlotLine(-inf, -3, 5, -3);
+    const QImage& image = plot.image();
+    const WorldMap& map = plot.map();
+    const int row = int(map.toPixel(0, 0.2).y);
+    for (int x = int(map.toPixel(35, 0).x) + 2; x < kW; x += 3)
+        QVERIFY2(isInk(image, x, row), qPrintable(QString::number(x)));
+    QVERIFY(!isInk(image, int(map.toPixel(34, 0).x), row));
+    const int column = int(map.toPixel(20, 0).x);
+    for (int y = 0; y < int(map.toPixel(0, 5).y) - 2; y += 3)
+        QVERIFY2(isInk(image, column, y), qPrintable(QString::number(y)));
+    QVERIFY(!isInk(image, column, int(map.toPixel(0, 4).y)));
+    const int low = int(map.toPixel(0, -3).y);
+    for (int x = 0; x < int(map.toPixel(5, 0).x) - 2; x += 3)
+        QVERIFY(isInk(image, x, low));
+    QVERIFY(!isInk(image, int(map.toPixel(6, 0).x), low));
 }
 
 void TestPlotSurface::hugeLinesAreClipped()

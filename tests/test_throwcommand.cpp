@@ -53,6 +53,12 @@ void TestThrowCommand::results_data()
         << QStringList{"40", "Попадание", "10", "Недолет"} << true;
     QTest::newRow("negative length") << QStringList{"20", "45", "30", "-5", "20", "12", "-1"}
                                      << QStringList{"40", "Перелет", "10", "Недолет"} << true;
+    // The first comparison decides: 40.77 < S, though S + L is no number.
+    QTest::newRow("target at infinity")
+        << QStringList{"20", "45", "1e400", "-1e400", "20", "5", "5"}
+        << QStringList{"40", "Недолет", "10", "Перелет"} << true;
+    QTest::newRow("endless targets") << QStringList{"20", "45", "35", "1e400", "20", "5", "1e400"}
+                                     << QStringList{"40", "Попадание", "10", "Попадание"} << true;
     QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""}
                                << QStringList{"0", "Попадание", "0", ""} << false;
     QTest::newRow("no speed") << QStringList{"0", "45", "35", "10", "20", "5", "5"}
