@@ -9,5 +9,7 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DBALLISTICS_BENCHMARKS=ON >/dev/null
-cmake --build build/bench --parallel "$(nproc)" --target ballistics_bench >&2
+# The benchmarks, and the two programs whose start-up bench/startup.sh
+# measures.
+cmake --build build/bench --parallel "$(nproc)" --target ballistics_bench ballistics minimal_window >&2
 exec ./build/bench/bench/ballistics_bench "$@"

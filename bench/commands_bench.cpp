@@ -1,41 +1,101 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Each command's whole click handler on a window with its fields filled,
-// from the click to the canvas image holding the picture.
+// Each command on a window whose fields hold the standard example, two
+// ways: the click handler alone, from the click to the canvas image
+// holding the picture (BM_*Command); and the whole click as a user meets
+// it, from the mouse press until the canvas has been painted on screen,
+// the events processed as the event loop would (BM_*Click).
+#include "canvas.h"
 #include "layout.h"
 #include "mainwindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
-void clickCommand(benchmark::State& state, const char* button)
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::unique_ptr<ballistics::MainWindow> exampleWindow()
 {
-    ballistics::MainWindow window;
+    auto window = std::make_unique<ballistics::MainWindow>();
     // The standard example: V0, A, S, L, X1, H1, L1, X, Y.
     const char* const example[] = {"20", "45", "35", "10", "20", "5", "5", "20", "5"};
     const std::vector<const char*> inputs = ballistics::inputFieldNames();
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        window.findChild<QLineEdit*>(inputs[i])->setText(QString::fromLatin1(example[i]));
-    window.show();
-    auto* command = window.findChild<QPushButton*>(button);
+        window->findChild<QLineEdit*>(inputs[i])->setText(QString::fromLatin1(example[i]));
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    return window;
+}
+
+void runCommand(benchmark::State& state, const char* button)
+{
+    const auto window = exampleWindow();
+    auto* command = window->findChild<QPushButton*>(button);
     for (auto _ : state)
         command->click();
 }
 
+void clickAndPaint(benchmark::State& state, const char* button)
+{
+    const auto window = exampleWindow();
+    auto* command = window->findChild<QPushButton*>(button);
+    auto* canvas = window->findChild<ballistics::Canvas*>(QStringLiteral("pic1"));
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const int before = counter.paints;
+        QTest::mouseClick(command, Qt::LeftButton);
+        QElapsedTimer waited;
+        waited.start();
+        while (counter.paints == before) {
+            QCoreApplication::processEvents();
+            if (waited.elapsed() > 10000) {
+                state.SkipWithError("the canvas was not painted within 10 s");
+                return;
+            }
+        }
+    }
+}
+
 const bool registered = [] {
-    benchmark::RegisterBenchmark("BM_ThrowCommand", clickCommand, "CmdCalc")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_ShowPointCommand", clickCommand, "Command2")
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_HitPointCommand", clickCommand, "Command1")
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    const std::pair<const char*, const char*> commands[] = {
+        {"Throw", "CmdCalc"}, {"ShowPoint", "Command2"}, {"HitPoint", "Command1"}};
+    for (auto [name, button] : commands) {
+        benchmark::RegisterBenchmark((std::string("BM_") + name + "Command").c_str(), runCommand,
+                                     button)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((std::string("BM_") + name + "Click").c_str(), clickAndPaint,
+                                     button)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
     return true;
 }();
 

@@ -12,13 +12,13 @@ export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 build=build/bench
+for program in "$build/ui/ballistics" "$build/bench/minimal_window"; do
+    [ -x "$program" ] || { echo "$program is missing: run ./bench.sh first"; exit 1; }
+done
+. scripts/displays.sh
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb "$work"
 
 measure() { # window title, then the command; prints "milliseconds peak-kB"
     local title=$1 start end pid hwm
@@ -26,8 +26,17 @@ measure() { # window title, then the command; prints "milliseconds peak-kB"
     start=$(date +%s%N)
     "$@" 2>/dev/null &
     pid=$!
-    # xdotool's own --sync polls only twice a second.
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.002; done
+    # Polled every 2 ms: xdotool's own --sync looks only twice a second,
+    # and wait_until every 50 ms. A window that has not come after 60 s
+    # never will.
+    local deadline=$((start + 60000000000))
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+        if [ "$(date +%s%N)" -gt "$deadline" ]; then
+            echo "gave up after 60 s waiting for the window \"$title\"" >&2
+            exit 1
+        fi
+        sleep 0.002
+    done
     end=$(date +%s%N)
     sleep 0.3
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")

@@ -32,7 +32,10 @@ void BM_PositionAtLoop(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_PositionAtLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionAtLoop)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same positions with the sine and cosine worked out once, as the
 // tracer does: the arithmetic that no tracer can do without.
@@ -48,7 +51,7 @@ void BM_FlightLoop(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_FlightLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightLoop)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void traceTrajectory(benchmark::State& state, qreal ratio)
 {
@@ -74,13 +77,17 @@ void BM_TraceNaive(benchmark::State& state)
         });
     }
 }
-BENCHMARK(BM_TraceNaive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TraceNaive)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_TraceTrajectory", traceTrajectory, 1.0)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("BM_TraceTrajectory/2", traceTrajectory, 2.0)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     return true;
 }();
 

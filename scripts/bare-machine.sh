@@ -63,7 +63,8 @@ fresh_root() {
 }
 
 # in_root ROOT COMMAND: runs the command in the chroot as CI does, with
-# only PATH and HOME, and the chroot's own /proc, /sys, /dev and /tmp; the
+# only PATH, HOME and the UTF-8 LANG of a terminal, and the chroot's own
+# /proc, /sys, /dev and /tmp; the
 # mounts go when the command ends. X_SOCKETS names this machine's X socket
 # folder to bring in.
 in_root() {
@@ -80,7 +81,7 @@ in_root() {
             mount --bind "$X_SOCKETS" "$root/tmp/.X11-unix"
         fi
         exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            HOME=/root ${DISPLAY:+DISPLAY=$DISPLAY} bash -c "$2"
+            HOME=/root LANG=C.UTF-8 ${DISPLAY:+DISPLAY=$DISPLAY} bash -c "$2"
     ' in_root "$root" "cd /root/ballistics && $command"
 }
 

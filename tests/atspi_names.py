@@ -53,7 +53,7 @@ def main():
             break
         time.sleep(0.1)
     if frame is None:
-        print("window not found over AT-SPI")
+        print("gave up after 30 s waiting for the window over AT-SPI")
         return 1
     names = []
     read(frame, names)

@@ -32,7 +32,6 @@ private slots:
 
 void TestFlight::constants()
 {
-    QCOMPARE_BITS(kGravity, 0x1.39eb86p+3);
     QCOMPARE_BITS(kGravity, 9.81000041961669921875);
     QCOMPARE_BITS(kPi, 3.1400001049041748046875);
     QCOMPARE_BITS(kTwoGravity, 2 * kGravity);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The live window against the design's figures. The test keeps its own
-// copy of every figure, in twips as designed, so that a slip in the
+// The live window against the figures of its layout. The test keeps its
+// own copy of every figure, in twips, so that a slip in the
 // window's layout table shows up here.
 #include "mainwindow.h"
 #include "textfit.h"
@@ -204,16 +204,19 @@ void TestMainWindow::noOtherControls()
 
 void TestMainWindow::backgrounds()
 {
-    const QPalette platform = QApplication::palette();
+    // The default background is the window palette's button face, not the
+    // window's grey.
+    const QPalette colours = m_window->palette();
     auto background = [this](const char* name) {
         auto* label = m_window->findChild<QLabel*>(QString::fromUtf8(name));
         return label->autoFillBackground() ? label->palette().color(QPalette::Window) : QColor();
     };
     QCOMPARE(background("lblV0"), QColor(Qt::white));
     QCOMPARE(background("lbl5_1"), QColor(Qt::white));
-    QCOMPARE(background("Label5"), platform.color(QPalette::HighlightedText));
-    QCOMPARE(background("Label20"), platform.color(QPalette::Button));
-    QCOMPARE(background("Label17"), platform.color(QPalette::Button));
+    QCOMPARE(background("Label5"), colours.color(QPalette::HighlightedText));
+    QCOMPARE(background("Label20"), colours.color(QPalette::Button));
+    QCOMPARE(background("Label17"), colours.color(QPalette::Button));
+    QVERIFY(colours.color(QPalette::Button) != colours.color(QPalette::Window));
 }
 
 void TestMainWindow::tabOrder()

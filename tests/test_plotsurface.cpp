@@ -7,6 +7,7 @@
 #include "imagetools.h"
 #include "layout.h"
 #include "plotsurface.h"
+#include "probes.h"
 
 #include <QTest>
 
@@ -56,8 +57,8 @@ private slots:
     void pointAxes();
     void labelsOffTheEdgesAreClipped_data();
     void labelsOffTheEdgesAreClipped();
-    void originZeroDrawnOnce_data();
-    void originZeroDrawnOnce();
+    void originZerosCoincide_data();
+    void originZerosCoincide();
     void markPointDiameter_data();
     void markPointDiameter();
     void markPointOutside_data();
@@ -239,33 +240,30 @@ void TestPlotSurface::labelsOffTheEdgesAreClipped()
     QCOMPARE(plot.image(), before);
 }
 
-void TestPlotSurface::originZeroDrawnOnce_data()
+void TestPlotSurface::originZerosCoincide_data()
 {
     QTest::addColumn<double>("ground");
     QTest::newRow("throw frame") << 0.0;
     QTest::newRow("point frame") << -4.0;
 }
 
-// Both axes write their 0 at the origin, at the same place: writing it
-// once more changes nothing.
-void TestPlotSurface::originZeroDrawnOnce()
+// Both axes write a 0 at the origin. Around it the picture holds the
+// glyphs of one " 0" and nothing else but the axis lines: the two labels
+// lie on each other.
+void TestPlotSurface::originZerosCoincide()
 {
     QFETCH(double, ground);
     PlotSurface plot(kW, kH);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    plot.setTextFont(font);
     if (ground == 0)
         DrawThrowAxes(plot);
     else
         DrawPointAxes(plot);
-    const QImage axes = plot.image().copy();
-    plot.PlotDot(0, ground);
-    plot.PlotText(0);
-    QCOMPARE(plot.image(), axes);
-
-    PlotSurface lone(kW, kH);
-    lone.PlotDot(0, ground);
-    lone.PlotText(0);
-    const PixelPoint p = lone.map().toPixel(0, ground);
-    QVERIFY(inkIn(lone.image(), QRect(3, int(p.y) + 2, 10, 10)) > 0);
+    const testing::Picture picture(plot.image(), font);
+    const QString problem = picture.labelProblem(0, ground, 0, testing::Crossing::Both);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestPlotSurface::markPointDiameter_data()

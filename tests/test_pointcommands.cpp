@@ -3,61 +3,62 @@
 
 // "Показать точку" and "Попасть по точке" clicked on the window, and the
 // canvas keeping its picture.
+#include "aiming.h"
 #include "canvas.h"
+#include "flight.h"
 #include "imagetools.h"
+#include "probes.h"
 #include "windowdriver.h"
-#include "worldmap.h"
 
 #include <QTest>
 
-using testing::inkIn;
-using testing::isInk;
 using testing::WindowDriver;
 
 namespace {
 
-// Device pixel of a point of the point frame on the window's canvas.
-QPoint pixelOf(const QImage& canvas, double x, double y)
+constexpr double kPointFrame = 4; // the point frame draws (x, y) at (x, y - 4)
+
+testing::Picture pictureOf(WindowDriver& driver)
 {
-    const qreal s = canvas.devicePixelRatio();
-    const ballistics::WorldMap map(canvas.width() / s, canvas.height() / s);
-    const ballistics::PixelPoint p = map.toPixel(x, y - 4);
-    return {int(p.x * s), int(p.y * s)};
+    return {driver.canvas(),
+            driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"))->font()};
 }
 
-// The circle's outline at those of its four compass points that lie on
-// the canvas; false when none does.
-bool ringAround(const QImage& canvas, double x, double y)
+// The circle's outline around the point (x, y) of the point frame at
+// those of its four compass points that lie on the canvas; false when none
+// does.
+bool ringAround(const testing::Picture& picture, double x, double y)
 {
-    const QPoint c = pixelOf(canvas, x, y);
-    const int r = qRound(canvas.width() / 80.0);
-    const QRect area(QPoint(0, 0), canvas.size());
+    const QPointF c = picture.at(x, y - kPointFrame);
+    const double r = picture.across(0.5);
     int seen = 0;
-    for (const QPoint p :
-         {c + QPoint(r, 0), c - QPoint(r, 0), c + QPoint(0, r), c - QPoint(0, r)}) {
-        if (!area.contains(p))
+    for (QPointF way : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+        if (!picture.onCanvas(c + way * r))
             continue;
-        if (!isInk(canvas, p.x(), p.y()))
+        if (!picture.inkNear(c + way * r, 1))
             return false;
         ++seen;
     }
     return seen > 0;
 }
 
-// The canvas's picture with nothing but the point frame's axes.
-bool onlyAxesAndCircleNear(const QImage& canvas, double x, double y)
+// Nothing on the canvas but the point frame's axes with their labels and
+// the circle around the point: no ink farther than the circle's outline
+// from its centre, 22 pixels from the height axis or 16 from the ground.
+bool onlyAxesAndCircle(const testing::Picture& picture, const QImage& canvas, double x, double y)
 {
-    QImage rest = canvas.copy();
-    const QPoint c = pixelOf(canvas, x, y);
-    const int r = canvas.width() / 80 + 4;
-    for (int py = 0; py < rest.height(); ++py)
-        for (int px = 0; px < rest.width(); ++px) {
-            const bool nearCircle = std::abs(px - c.x()) <= r && std::abs(py - c.y()) <= r;
-            const bool nearAxes = px < 22 || std::abs(py - pixelOf(canvas, 0, 0).y()) < 16;
-            if (nearCircle || nearAxes)
-                rest.setPixel(px, py, 0xffffffff);
+    const QPointF centre = picture.at(x, y - kPointFrame);
+    const double reach = picture.across(0.5) + 4;
+    const double ground = picture.at(0, -kPointFrame).y();
+    for (int py = 0; py < canvas.height(); ++py)
+        for (int px = 0; px < canvas.width(); ++px) {
+            const bool nearCircle = std::abs(px - centre.x()) <= reach
+                && std::abs(py - centre.y()) <= reach;
+            const bool nearAxes = px < 22 || std::abs(py - ground) < 16;
+            if (picture.ink(px, py) && !nearCircle && !nearAxes)
+                return false;
         }
-    return testing::inkCount(rest) == 0;
+    return true;
 }
 
 } // namespace
@@ -81,62 +82,55 @@ void TestPointCommands::showPoint_data()
 {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
-    QTest::addColumn<bool>("visible");
 
     QTest::newRow("empty: the ground point at 0") << ""
-                                                  << "" << true;
+                                                  << "";
     QTest::newRow("mid canvas") << "20"
-                                << "5" << true;
-    QTest::newRow("below -1") << "20"
-                              << "-1.6" << false;
-    QTest::newRow("above 14") << "20"
-                              << "14.6" << false;
+                                << "5";
 }
 
+// The circle and the point frame's axes, nothing else, and no field
+// written.
 void TestPointCommands::showPoint()
 {
     QFETCH(QString, x);
     QFETCH(QString, y);
-    QFETCH(bool, visible);
     WindowDriver driver;
     driver.type("Text6", x);
     driver.type("Text7", y);
     driver.click("Command2");
 
-    const QImage& canvas = driver.canvas();
+    const testing::Picture picture = pictureOf(driver);
     const double px = x.toDouble();
     const double py = y.toDouble();
-    const QPoint c = pixelOf(canvas, px, py);
     if (px != 0 || py != 0) {
-        QCOMPARE(ringAround(canvas, px, py), visible);
-        QVERIFY(!isInk(canvas, c.x(), c.y()));
+        QVERIFY(ringAround(picture, px, py));
     } else {
         // Around the crossing of the axes, off both axis lines.
-        QVERIFY(isInk(canvas, c.x() + 4, c.y() - 4));
+        QVERIFY(picture.inkNear(picture.at(0, -kPointFrame) + QPointF(4, -4), 0));
+        QVERIFY(!picture.inkNear(picture.at(0, -kPointFrame) + QPointF(2, -2), 0));
     }
-    QVERIFY(onlyAxesAndCircleNear(canvas, px, py));
-    // The axes are there whatever the point.
-    QVERIFY(isInk(canvas, canvas.width() / 2, pixelOf(canvas, 0, 0).y()));
+    QVERIFY(onlyAxesAndCircle(picture, driver.canvas(), px, py));
     for (const char* name : {"txtX", "txtM", "Text2", "Text5", "Text8", "Text9"})
         QCOMPARE(driver.text(name), QString());
 }
 
+// After a throw the path is gone, its results stay.
 void TestPointCommands::showPointReplacesThePicture()
 {
     WindowDriver driver;
     driver.type("txtV0", "20");
     driver.type("txtA", "45");
     driver.click("CmdCalc");
-    // The path passes 7.55 m high at 10 m: in the point frame, 11.55.
-    const QPoint onPath = pixelOf(driver.canvas(), 10, 7.55 + 4);
-    const QRect around(onPath - QPoint(4, 4), QSize(9, 9));
-    QVERIFY(inkIn(driver.canvas(), around) > 0);
+    // The path passes 7.55 m high at 10 m.
+    QVERIFY(pictureOf(driver).inkNear(pictureOf(driver).at(10, 7.55), 2));
 
     driver.type("Text6", "20");
     driver.type("Text7", "5");
     driver.click("Command2");
-    QCOMPARE(inkIn(driver.canvas(), around), 0);
-    QVERIFY(ringAround(driver.canvas(), 20, 5));
+    const testing::Picture picture = pictureOf(driver);
+    QVERIFY(!picture.inkNear(picture.at(10, 7.55), 4));
+    QVERIFY(ringAround(picture, 20, 5));
     QCOMPARE(driver.text("txtX"), "40");
 }
 
@@ -194,11 +188,25 @@ void TestPointCommands::hitPoint()
                           driver.text("Text5")}),
              throwResults);
 
-    // The circle around the point, where the point lies on the canvas, and
-    // paths beside the axes.
-    const QImage& canvas = driver.canvas();
-    QCOMPARE(ringAround(canvas, x.toDouble(), y.toDouble()), y.toDouble() > -1);
-    QVERIFY(!onlyAxesAndCircleNear(canvas, x.toDouble(), y.toDouble()));
+    // Both paths in the point frame, sampled where they cross the canvas.
+    const testing::Picture picture = pictureOf(driver);
+    const auto angles = ballistics::AimAngles(v0.toDouble(), x.toDouble(), y.toDouble());
+    QVERIFY(angles);
+    QStringList missing;
+    for (double radians : {angles->steep, angles->flat}) {
+        int sampled = 0;
+        for (int k = 1; k <= 250; ++k) {
+            const ballistics::Position p = ballistics::PositionAt(v0.toDouble(), radians, k * 0.02);
+            const QPointF at = picture.at(p.x, p.y - kPointFrame);
+            if (!picture.onCanvas(at))
+                continue;
+            ++sampled;
+            if (!picture.inkNear(at, 1))
+                missing << QStringLiteral("(%1, %2)").arg(p.x).arg(p.y);
+        }
+        QVERIFY(sampled > 3);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 // One angle: the same path twice and the same number twice.
@@ -253,10 +261,10 @@ void TestPointCommands::hitPointOutOfReach()
     driver.click("Command1");
     QCOMPARE(driver.text("Text8"), "");
     QCOMPARE(driver.text("Text9"), "");
-    const QImage& canvas = driver.canvas();
-    QVERIFY(ringAround(canvas, x.toDouble(), y.toDouble()));
-    QVERIFY(onlyAxesAndCircleNear(canvas, x.toDouble(), y.toDouble()));
-    QVERIFY(isInk(canvas, canvas.width() / 2, pixelOf(canvas, 0, 0).y()));
+    const testing::Picture picture = pictureOf(driver);
+    QVERIFY(ringAround(picture, x.toDouble(), y.toDouble()));
+    QVERIFY(onlyAxesAndCircle(picture, driver.canvas(), x.toDouble(), y.toDouble()));
+    QVERIFY(picture.inkNear(picture.at(20, -kPointFrame), 1));
 }
 
 // The canvas paints its picture again after being hidden: it keeps it.

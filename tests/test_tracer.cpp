@@ -3,6 +3,7 @@
 
 // The tracer: its sample times, and that its picture is exactly that of
 // drawing every sample as a dot of its own.
+#include "exact.h"
 #include "flight.h"
 #include "frames.h"
 #include "imagetools.h"
@@ -49,26 +50,23 @@ private slots:
     void currentPointIsTheLastSample();
 };
 
+// t = 0, then t advances by adding the double nearest 0.0001 to itself
+// while t <= 10: every time is its predecessor plus the step, to the bit,
+// which a count times the step would not be.
 void TestTracer::sampleTimes()
 {
-    int count = 0;
-    double first = -1;
-    double previous = -1;
-    double last = -1;
-    bool increasing = true;
-    forEachSampleTime([&](double t) {
-        if (count++ == 0)
-            first = t;
-        increasing = increasing && t > previous;
-        previous = t;
-        last = t;
-    });
-    QCOMPARE(count, 100001);
-    QCOMPARE(first, 0.0);
-    QVERIFY(increasing);
-    QVERIFY(last < 10);
-    QVERIFY(last > 10 - kTraceStep / 2);
-    QCOMPARE(kTraceStep, 0.0001);
+    std::vector<double> times;
+    forEachSampleTime([&](double t) { times.push_back(t); });
+    QCOMPARE(times.size(), std::size_t(100001));
+    QCOMPARE_BITS(times.front(), 0.0);
+    int sums = 0;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        sums += testing::sameBits(times[i], times[i - 1] + 0.0001) ? 1 : 0;
+    QCOMPARE(sums, 100000);
+    QVERIFY(!testing::sameBits(times[7], 7 * 0.0001));
+    // The last time lies just under 10, and one more step would pass it.
+    QVERIFY(times.back() < 10);
+    QVERIFY(times.back() + 0.0001 > 10);
 }
 
 // Without speed the projectile drops from the launch point: y = -g t^2 / 2.
