@@ -16,8 +16,7 @@ for program in "$build/ui/ballistics" "$build/bench/minimal_window"; do
     [ -x "$program" ] || { echo "$program is missing: run ./bench.sh first"; exit 1; }
 done
 . scripts/displays.sh
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+new_scratch
 start_xvfb "$work"
 
 measure() { # window title, then the command; prints "milliseconds peak-kB"

@@ -4,6 +4,13 @@
 # Sourced by the scripts that run the real window: a bounded wait, and
 # private X and Wayland displays that go away with the script.
 
+# new_scratch: sets work to a new folder, which goes when the script ends,
+# with every background job the script has started.
+new_scratch() {
+    work=$(mktemp -d)
+    trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+}
+
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it
 # succeeds; past SECONDS, says what it waited for and fails.
 wait_until() {

@@ -15,8 +15,7 @@ cd "$(dirname "$0")/.."
 program=${1:-build/release/ui/ballistics}
 title="Компьютерная модель баллистического движения"
 mkdir -p docs
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+new_scratch
 start_xvfb "$work"
 
 shoot() { # name, then triples of "x y text" and a button position

@@ -17,9 +17,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${ATSPI_SMOKE_INNER:-}" != 1 ]; 
     exec dbus-run-session -- "$0" "$@"
 fi
 
-work=$(mktemp -d)
-cleanup() { kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+new_scratch
 
 start_xvfb "$work"
 

@@ -18,13 +18,7 @@ for tool in Xvfb xdotool xclip xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
-work=$(mktemp -d)
-cleanup() {
-    kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+new_scratch
 fail() {
     echo "$1"
     echo "-- the program's own output:"

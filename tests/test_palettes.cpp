@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 
 using testing::WindowDriver;
@@ -23,77 +24,47 @@ Q_DECLARE_METATYPE(QPalette)
 
 namespace {
 
-// A palette as a desktop hands it to the application: the same colours
-// for every colour group.
-QPalette desktopPalette(std::initializer_list<std::pair<QPalette::ColorRole, QRgb>> colours)
+// The colours a desktop hands to the application, the same for every
+// colour group, in the order of kRoles.
+constexpr QPalette::ColorRole kRoles[] = {
+    QPalette::Window,          QPalette::WindowText, QPalette::Base,
+    QPalette::AlternateBase,   QPalette::Text,       QPalette::Button,
+    QPalette::ButtonText,      QPalette::BrightText, QPalette::Light,
+    QPalette::Midlight,        QPalette::Mid,        QPalette::Dark,
+    QPalette::Shadow,          QPalette::Highlight,  QPalette::HighlightedText,
+    QPalette::PlaceholderText,
+};
+using DesktopColours = std::array<QRgb, std::size(kRoles)>;
+
+QPalette desktopPalette(const DesktopColours& colours)
 {
     QPalette palette;
-    for (auto [role, rgb] : colours)
-        palette.setColor(role, QColor::fromRgba(rgb));
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        palette.setColor(kRoles[i], QColor::fromRgba(colours[i]));
     return palette;
 }
 
-// What Qt 6.4 reports with QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark.
-QPalette adwaitaDark()
-{
-    return desktopPalette({{QPalette::Window, 0xff323232},
-                           {QPalette::WindowText, 0xfff0f0f0},
-                           {QPalette::Base, 0xff242424},
-                           {QPalette::AlternateBase, 0xff2b2b2b},
-                           {QPalette::Text, 0xfff0f0f0},
-                           {QPalette::Button, 0xff323232},
-                           {QPalette::ButtonText, 0xfff0f0f0},
-                           {QPalette::BrightText, 0xff4b4b4b},
-                           {QPalette::Light, 0xff4b4b4b},
-                           {QPalette::Midlight, 0xff2a2a2a},
-                           {QPalette::Mid, 0xff262626},
-                           {QPalette::Dark, 0xff212121},
-                           {QPalette::Shadow, 0xff191919},
-                           {QPalette::Highlight, 0xff308cc6},
-                           {QPalette::HighlightedText, 0xfff0f0f0},
-                           {QPalette::PlaceholderText, 0x80f0f0f0}});
-}
+// As Qt 6.4 reports them with QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark,
+// with the Breeze Dark [Colors:*] groups of kdeglobals and
+// XDG_CURRENT_DESKTOP=KDE, and with qt6ct's "darker" colour scheme.
+constexpr DesktopColours kAdwaitaDark = {
+    0xff323232, 0xfff0f0f0, 0xff242424, 0xff2b2b2b, 0xfff0f0f0, 0xff323232, 0xfff0f0f0, 0xff4b4b4b,
+    0xff4b4b4b, 0xff2a2a2a, 0xff262626, 0xff212121, 0xff191919, 0xff308cc6, 0xfff0f0f0, 0x80f0f0f0,
+};
+constexpr DesktopColours kBreezeDark = {
+    0xff202326, 0xfffcfcfc, 0xff141618, 0xff1d1f22, 0xfffcfcfc, 0xff292c30, 0xfffcfcfc, 0xffffffff,
+    0xff151618, 0xff1f2124, 0xff373b40, 0xff525860, 0xff767676, 0xff3daee9, 0xfffcfcfc, 0x80000000,
+};
+constexpr DesktopColours kQt6ctDarker = {
+    0xff222020, 0xffffffff, 0xff3d3d3d, 0xff5c5b5a, 0xffffffff, 0xff424245, 0xffffffff, 0xffffffff,
+    0xff979797, 0xff5e5c5b, 0xff4a4947, 0xff302f2e, 0xffe7e4e0, 0xff12608a, 0xfff9f9f9, 0x80ffffff,
+};
 
-// From the Breeze Dark [Colors:*] groups of kdeglobals, XDG_CURRENT_DESKTOP=KDE.
-QPalette breezeDark()
+void addDarkPalettes()
 {
-    return desktopPalette({{QPalette::Window, 0xff202326},
-                           {QPalette::WindowText, 0xfffcfcfc},
-                           {QPalette::Base, 0xff141618},
-                           {QPalette::AlternateBase, 0xff1d1f22},
-                           {QPalette::Text, 0xfffcfcfc},
-                           {QPalette::Button, 0xff292c30},
-                           {QPalette::ButtonText, 0xfffcfcfc},
-                           {QPalette::BrightText, 0xffffffff},
-                           {QPalette::Light, 0xff151618},
-                           {QPalette::Midlight, 0xff1f2124},
-                           {QPalette::Mid, 0xff373b40},
-                           {QPalette::Dark, 0xff525860},
-                           {QPalette::Shadow, 0xff767676},
-                           {QPalette::Highlight, 0xff3daee9},
-                           {QPalette::HighlightedText, 0xfffcfcfc},
-                           {QPalette::PlaceholderText, 0x80000000}});
-}
-
-// qt6ct with its "darker" colour scheme.
-QPalette qt6ctDarker()
-{
-    return desktopPalette({{QPalette::Window, 0xff222020},
-                           {QPalette::WindowText, 0xffffffff},
-                           {QPalette::Base, 0xff3d3d3d},
-                           {QPalette::AlternateBase, 0xff5c5b5a},
-                           {QPalette::Text, 0xffffffff},
-                           {QPalette::Button, 0xff424245},
-                           {QPalette::ButtonText, 0xffffffff},
-                           {QPalette::BrightText, 0xffffffff},
-                           {QPalette::Light, 0xff979797},
-                           {QPalette::Midlight, 0xff5e5c5b},
-                           {QPalette::Mid, 0xff4a4947},
-                           {QPalette::Dark, 0xff302f2e},
-                           {QPalette::Shadow, 0xffe7e4e0},
-                           {QPalette::Highlight, 0xff12608a},
-                           {QPalette::HighlightedText, 0xfff9f9f9},
-                           {QPalette::PlaceholderText, 0x80ffffff}});
+    QTest::newRow("GTK Adwaita dark") << desktopPalette(kAdwaitaDark);
+    QTest::newRow("KDE Breeze Dark") << desktopPalette(kBreezeDark);
+    QTest::newRow("qt6ct darker") << desktopPalette(kQt6ctDarker);
 }
 
 // Relative luminance and contrast ratio as WCAG 2 defines them.
@@ -226,9 +197,7 @@ void TestPalettes::readable_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("default") << m_default;
-    QTest::newRow("GTK Adwaita dark") << adwaitaDark();
-    QTest::newRow("KDE Breeze Dark") << breezeDark();
-    QTest::newRow("qt6ct darker") << qt6ctDarker();
+    addDarkPalettes();
 }
 
 void TestPalettes::readable()
@@ -260,9 +229,7 @@ void TestPalettes::readable()
 void TestPalettes::sameWindowAsUnderTheDefault_data()
 {
     QTest::addColumn<QPalette>("palette");
-    QTest::newRow("GTK Adwaita dark") << adwaitaDark();
-    QTest::newRow("KDE Breeze Dark") << breezeDark();
-    QTest::newRow("qt6ct darker") << qt6ctDarker();
+    addDarkPalettes();
 }
 
 // The window fixes its grey, the canvas's white and the white captions;

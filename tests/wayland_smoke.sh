@@ -16,13 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
 
 command -v weston >/dev/null || { echo "missing weston"; exit 1; }
-work=$(mktemp -d)
-cleanup() {
-    kill "${app_pid:-}" "${weston_pid:-}" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+new_scratch
 fail() {
     echo "$1"
     echo "-- the program's own output:"
@@ -48,7 +42,6 @@ own=$(grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$work/app.log" || true)
 echo "title, app id $app_id, nothing on stderr"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
-app_pid=
 
 # The headless compositor has no seat; Qt 6.4's Wayland text input then
 # fails on the keys the tests synthesise, so the tests go without it.
