@@ -24,9 +24,6 @@ namespace {
 // engine never meets a coordinate that would overflow its integers.
 constexpr double kSafeRange = 1e6;
 
-// Far more than a dot's size: lifts every clamped corner above 0.
-constexpr int kShift = 1024;
-
 bool isSafe(double v)
 {
     return v > -kSafeRange && v < kSafeRange;
@@ -111,12 +108,12 @@ inline int floorToInt(double v)
 }
 
 // The top-left corners of a batch of dots, in device pixels, by the one
-// mapping. Independent per point and free of branches, so the compiler
-// works on several at once. The clamps turn NaN and every far value into a
-// corner off the picture before anything is converted to int; the shift
-// by kShift then keeps both halves of the packed word positive.
+// mapping: the first column and row whose pixel centres lie inside each
+// dot. Independent per point and free of branches, so the compiler works
+// on several at once. The clamps turn NaN and every far value into a
+// corner off the picture before anything is converted to int.
 BALLISTICS_VECTOR_CLONES void dotCorners(const double* xs, const double* ys, int n,
-                                         const DotPlacement& at, std::uint64_t* corners)
+                                         const DotPlacement& at, int* columns, int* rows)
 {
     for (int i = 0; i < n; ++i) {
         const PixelPoint p = at.map.toPixel(xs[i], ys[i]);
@@ -126,21 +123,19 @@ BALLISTICS_VECTOR_CLONES void dotCorners(const double* xs, const double* ys, int
         left = left < at.highestX ? left : at.highestX;
         top = top > at.lowest ? top : at.lowest;
         top = top < at.highestY ? top : at.highestY;
-        // The first column and row whose pixel centres lie inside the dot.
-        const auto column = static_cast<std::uint64_t>(floorToInt(left + 0.5) + kShift);
-        const auto row = static_cast<std::uint64_t>(floorToInt(top + 0.5) + kShift);
-        corners[i] = column << 32 | row;
+        columns[i] = floorToInt(left + 0.5);
+        rows[i] = floorToInt(top + 0.5);
     }
 }
 
 // moved[i] = 1 where the dot i covers other pixels than the one before it,
 // the first compared with the last dot of the batch before.
-BALLISTICS_VECTOR_CLONES void markMoves(const std::uint64_t* keys, int n, std::uint64_t before,
-                                        std::uint8_t* moved)
+BALLISTICS_VECTOR_CLONES void markMoves(const int* columns, const int* rows, int n,
+                                        int columnBefore, int rowBefore, std::uint8_t* moved)
 {
-    moved[0] = keys[0] != before;
+    moved[0] = columns[0] != columnBefore || rows[0] != rowBefore;
     for (int i = 1; i < n; ++i)
-        moved[i] = keys[i] != keys[i - 1];
+        moved[i] = (columns[i] != columns[i - 1]) | (rows[i] != rows[i - 1]);
 }
 
 } // namespace
@@ -256,23 +251,24 @@ void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
                                  lowest,          image.width() + 1.0,      image.height() + 1.0};
     while (count > 0) {
         const int n = std::min(count, kBatch);
-        std::uint64_t keys[kBatch];
-        dotCorners(xs, ys, n, placement, keys);
+        int columns[kBatch];
+        int rows[kBatch];
+        dotCorners(xs, ys, n, placement, columns, rows);
         // Most dots of a path cover the pixels of the one before: mark the
         // ones that move, eight to a word, and stamp only those.
         alignas(8) std::uint8_t moved[kBatch + 8] = {};
-        markMoves(keys, n, m_last, moved);
+        markMoves(columns, rows, n, m_lastColumn, m_lastRow, moved);
         for (int i = 0; i < n; i += 8) {
             std::uint64_t word;
             std::memcpy(&word, moved + i, sizeof word);
             while (word) {
-                const std::uint64_t key = keys[i + std::countr_zero(word) / 8];
-                stamp(static_cast<int>(key >> 32) - kShift,
-                      static_cast<int>(key & 0xffffffff) - kShift);
+                const int at = i + std::countr_zero(word) / 8;
+                stamp(columns[at], rows[at]);
                 word &= word - 1;
             }
         }
-        m_last = keys[n - 1];
+        m_lastColumn = columns[n - 1];
+        m_lastRow = rows[n - 1];
         xs += n;
         ys += n;
         count -= n;

@@ -11,7 +11,7 @@
 #include <QFont>
 #include <QImage>
 
-#include <cstdint>
+#include <limits>
 
 namespace ballistics {
 
@@ -84,8 +84,9 @@ public:
         qsizetype m_stride;
         QRgb m_color;
         int m_size;
-        // The last dot's corner, packed as the batches pack them; none yet.
-        std::uint64_t m_last = ~std::uint64_t{0};
+        // The last dot's corner; none yet, which no dot has.
+        int m_lastColumn = std::numeric_limits<int>::min();
+        int m_lastRow = std::numeric_limits<int>::min();
         double m_x = 0;
         double m_y = 0;
         bool m_any = false;
