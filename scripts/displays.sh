@@ -30,21 +30,47 @@ x_answers() {
     xdpyinfo >/dev/null 2>&1
 }
 
-# start_xvfb DIR: a virtual X display on a free number, chosen by the
-# server; exports DISPLAY and sets xvfb_pid. The server listens only on its
-# socket file in /tmp/.X11-unix: the abstract socket it would also open is
-# shared by every chroot and container of the machine, where two servers
-# of the same number would take each other's clients.
+# start_xvfb DIR: a virtual X display; exports DISPLAY and sets xvfb_pid.
+# The number is drawn at random from 100 to 999, and drawn again if it is
+# taken: a server that has just stopped on a low number may still take
+# its socket file with it, and the lowest free number is where the next
+# server would start. The server listens only on that socket file in
+# /tmp/.X11-unix: the abstract socket it would also open is shared by
+# every chroot and container of the machine, where two servers of one
+# number would take each other's clients. And it does not reset when its
+# last client leaves, as the first one, which asks whether it answers,
+# does: a client that connects during the reset is turned away.
 start_xvfb() {
-    local dir=$1
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local 3>"$dir/display" \
-        2>"$dir/xvfb.log" &
-    xvfb_pid=$!
-    wait_until 30 "Xvfb to start" test -s "$dir/display" || return 1
-    export DISPLAY=":$(cat "$dir/display")"
-    wait_until 30 "Xvfb to answer on $DISPLAY" x_answers || return 1
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    export XDG_RUNTIME_DIR=$dir
+    local dir=$1 number tick
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        number=$((100 + RANDOM % 900))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -nolisten local -noreset \
+            2>"$dir/xvfb.log" &
+        xvfb_pid=$!
+        export DISPLAY=":$number"
+        # Up to 30 s for it to answer; a server that finds its number taken
+        # ends at once, and the next number is tried. The lock file names
+        # the server that holds the number: ours, not one that started at
+        # the same moment.
+        for ((tick = 0; tick < 600; tick++)); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if [ "$({ tr -d ' \n' <"/tmp/.X$number-lock"; } 2>/dev/null)" = "$xvfb_pid" ] && x_answers; then
+                unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+                export XDG_RUNTIME_DIR=$dir
+                return 0
+            fi
+            sleep 0.05
+        done
+        if kill -0 "$xvfb_pid" 2>/dev/null; then
+            echo "gave up after 30 s waiting for Xvfb to answer on $DISPLAY" >&2
+            kill "$xvfb_pid"
+            return 1
+        fi
+        wait "$xvfb_pid" 2>/dev/null || true
+    done
+    echo "no free X display number in ten tries" >&2
+    return 1
 }
 
 # start_weston DIR [SCALE]: weston's headless compositor with an output of

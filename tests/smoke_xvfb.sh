@@ -45,7 +45,8 @@ class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*
 expected_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 echo "WM_CLASS class: $class, StartupWMClass: $expected_class"
 [ -n "$class" ] && [ "$class" = "$expected_class" ] || fail "the window's class does not match the desktop entry"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" || fail "no window icon (_NET_WM_ICON)"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (16 x 16)" <<<"$icon" || fail "no window icon (_NET_WM_ICON)"
 
 # Input goes where the pointer clicks only once the window has the focus.
 xdotool windowfocus --sync "$window"
