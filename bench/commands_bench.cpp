@@ -7,6 +7,7 @@
 // it, from the mouse press until the canvas has been painted on screen,
 // the events processed as the event loop would (BM_*Click).
 #include "canvas.h"
+#include "examples.h"
 #include "layout.h"
 #include "mainwindow.h"
 
@@ -40,11 +41,10 @@ protected:
 std::unique_ptr<ballistics::MainWindow> exampleWindow()
 {
     auto window = std::make_unique<ballistics::MainWindow>();
-    // The standard example: V0, A, S, L, X1, H1, L1, X, Y.
-    const char* const example[] = {"20", "45", "35", "10", "20", "5", "5", "20", "5"};
     const std::vector<const char*> inputs = ballistics::inputFieldNames();
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        window->findChild<QLineEdit*>(inputs[i])->setText(QString::fromLatin1(example[i]));
+        window->findChild<QLineEdit*>(inputs[i])->setText(
+            QString::fromLatin1(testing::kExampleInputs[i]));
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
     return window;

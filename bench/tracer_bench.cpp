@@ -3,8 +3,8 @@
 
 // One path of 100,001 samples: the bare formula loop that no tracer can
 // beat, the tracer into the canvas image, and a plain drawPoint per sample.
+#include "drawingarea.h"
 #include "flight.h"
-#include "layout.h"
 #include "plotsurface.h"
 #include "tracer.h"
 
@@ -16,9 +16,8 @@ using namespace ballistics;
 
 namespace {
 
-// The canvas's drawing area in the window.
-const int kWidth = drawingArea().width();
-const int kHeight = drawingArea().height();
+using testing::kH;
+using testing::kW;
 const double kAngle = DegToRad(45);
 
 void BM_PositionAtLoop(benchmark::State& state)
@@ -55,7 +54,7 @@ BENCHMARK(BM_FlightLoop)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportA
 
 void traceTrajectory(benchmark::State& state, qreal ratio)
 {
-    PlotSurface plot(kWidth, kHeight, ratio);
+    PlotSurface plot(kW, kH, ratio);
     for (auto _ : state) {
         TraceTrajectory(plot, 20, kAngle, 0);
         benchmark::ClobberMemory();
@@ -64,9 +63,9 @@ void traceTrajectory(benchmark::State& state, qreal ratio)
 
 void BM_TraceNaive(benchmark::State& state)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kW, kH, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const WorldMap map(kWidth, kHeight);
+    const WorldMap map(kW, kH);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setPen(QPen(Qt::black, 3));

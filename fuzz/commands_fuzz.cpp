@@ -9,6 +9,7 @@
 #include "canvas.h"
 #include "layout.h"
 #include "mainwindow.h"
+#include "require.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+
+using fuzzing::require;
 
 namespace {
 
@@ -51,12 +54,6 @@ QStringList outputs(QWidget* window)
     for (const char* name : kVerdicts)
         texts << field(window, name)->text();
     return texts;
-}
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // or none.
 #include "aiming.h"
 #include "flight.h"
+#include "require.h"
 #include "verdict.h"
 
 #include <algorithm>
@@ -18,13 +19,9 @@
 #include <cstring>
 #include <numbers>
 
-namespace {
+using fuzzing::require;
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 // Magnitudes where doubles neither overflow nor lose bits to underflow.
 bool normalRange(long double v)

@@ -4,6 +4,7 @@
 // Any bytes as field text: reading never fails or gives NaN, and the text
 // written for a number is empty or plain digits that read back as its floor.
 #include "numbers.h"
+#include "require.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,13 +13,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+using fuzzing::require;
 
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 void checkWritten(double value)
 {

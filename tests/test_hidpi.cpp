@@ -94,7 +94,7 @@ void TestHiDpi::nothingUnpainted()
     WindowDriver driver;
     driver.typeExample();
     driver.click("CmdCalc");
-    auto* canvas = driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"));
+    auto* canvas = driver.canvasWidget();
     if (focus) {
         canvas->setFocus();
         // A compositor without a seat activates no window.

@@ -16,13 +16,12 @@
 #include <cmath>
 
 using testing::Crossing;
+using testing::kPointFrame;
 using testing::Picture;
 using testing::Probe;
 using testing::WindowDriver;
 
 namespace {
-
-constexpr double kPointFrame = 4; // the point frame draws (x, y) at (x, y - 4)
 
 bool inWindow(double x, double y)
 {
@@ -78,11 +77,6 @@ QStringList labelProblems(const Picture& picture, double ground)
     return problems;
 }
 
-QFont canvasFont(WindowDriver& driver)
-{
-    return driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"))->font();
-}
-
 } // namespace
 
 class TestPictures : public QObject {
@@ -103,7 +97,7 @@ void TestPictures::throwPicture()
     driver.typeExample();
     driver.click("Command2");
     driver.click("CmdCalc");
-    const Picture picture(driver.canvas(), canvasFont(driver));
+    const Picture picture(driver.canvas(), driver.canvasFont());
 
     std::vector<Probe> probes;
     addPath(probes, "path", 20, ballistics::DegToRad(45), 0);
@@ -157,7 +151,7 @@ void TestPictures::showPointPicture()
     driver.type("Text6", x);
     driver.type("Text7", y);
     driver.click("Command2");
-    const Picture picture(driver.canvas(), canvasFont(driver));
+    const Picture picture(driver.canvas(), driver.canvasFont());
     const double px = x.toDouble();
     const double py = y.toDouble() - kPointFrame;
 
@@ -194,7 +188,7 @@ void TestPictures::hitPointPicture()
     driver.type("Text6", "30");
     driver.type("Text7", "5");
     driver.click("Command1");
-    const Picture picture(driver.canvas(), canvasFont(driver));
+    const Picture picture(driver.canvas(), driver.canvasFont());
 
     const auto angles = ballistics::AimAngles(20, 30, 5);
     QVERIFY(angles);

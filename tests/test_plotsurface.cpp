@@ -3,9 +3,9 @@
 
 // The canvas's world window, its drawing operations and the two frames'
 // axes, looked at pixel by pixel.
+#include "drawingarea.h"
 #include "frames.h"
 #include "imagetools.h"
-#include "layout.h"
 #include "plotsurface.h"
 #include "probes.h"
 
@@ -18,12 +18,10 @@ using namespace ballistics;
 using testing::inkCount;
 using testing::inkIn;
 using testing::isInk;
+using testing::kH;
+using testing::kW;
 
 namespace {
-
-// The drawing area of the window's canvas.
-const int kW = ballistics::drawingArea().width();
-const int kH = ballistics::drawingArea().height();
 
 // Device-pixel box of everything drawn, in logical pixels.
 QRectF inkBox(const QImage& image)

@@ -12,34 +12,20 @@
 
 #include <QTest>
 
+using testing::kPointFrame;
 using testing::WindowDriver;
 
 namespace {
 
-constexpr double kPointFrame = 4; // the point frame draws (x, y) at (x, y - 4)
-
 testing::Picture pictureOf(WindowDriver& driver)
 {
-    return {driver.canvas(),
-            driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"))->font()};
+    return {driver.canvas(), driver.canvasFont()};
 }
 
-// The circle's outline around the point (x, y) of the point frame at
-// those of its four compass points that lie on the canvas; false when none
-// does.
+// The circle's outline around the point (x, y) of the point frame.
 bool ringAround(const testing::Picture& picture, double x, double y)
 {
-    const QPointF c = picture.at(x, y - kPointFrame);
-    const double r = picture.across(0.5);
-    int seen = 0;
-    for (QPointF way : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
-        if (!picture.onCanvas(c + way * r))
-            continue;
-        if (!picture.inkNear(c + way * r, 1))
-            return false;
-        ++seen;
-    }
-    return seen > 0;
+    return picture.ringShows(x, y - kPointFrame, 0.5);
 }
 
 // Nothing on the canvas but the point frame's axes with their labels and
@@ -274,7 +260,7 @@ void TestPointCommands::pictureSurvivesHideAndShow()
     driver.type("txtV0", "20");
     driver.type("txtA", "45");
     driver.click("CmdCalc");
-    auto* canvas = driver.window.findChild<ballistics::Canvas*>("pic1");
+    auto* canvas = driver.canvasWidget();
     const QImage before = canvas->grab().toImage();
     QVERIFY(testing::inkCount(before) > 0);
 

@@ -3,11 +3,11 @@
 
 // The tracer: its sample times, and that its picture is exactly that of
 // drawing every sample as a dot of its own.
+#include "drawingarea.h"
 #include "exact.h"
 #include "flight.h"
 #include "frames.h"
 #include "imagetools.h"
-#include "layout.h"
 #include "plotsurface.h"
 #include "tracer.h"
 
@@ -18,12 +18,10 @@
 using namespace ballistics;
 using testing::inkCount;
 using testing::isInk;
+using testing::kH;
+using testing::kW;
 
 namespace {
-
-// The drawing area of the window's canvas.
-const int kW = ballistics::drawingArea().width();
-const int kH = ballistics::drawingArea().height();
 
 // The plain way: one PlotDot for each sample.
 QImage dotByDot(double v0, double radians, double offset, qreal ratio)

@@ -3,11 +3,9 @@
 
 #include "commandline.h"
 
-#include <cstring>
+#include "version.h"
 
-#ifndef BALLISTICS_VERSION
-#error "BALLISTICS_VERSION is set by the build"
-#endif
+#include <cstring>
 
 namespace ballistics {
 

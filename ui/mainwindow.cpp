@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent)
     setAutoFillBackground(true);
 
     buildControls();
+    bindMembers();
     txtA->setFocus();
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
@@ -144,7 +145,6 @@ void MainWindow::buildControls()
         control->setFont(fontFor(row.font));
         if (row.accessibleName)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        keep(row.name, control);
         if (row.tabIndex >= 0)
             focusable.emplace_back(row.tabIndex, control);
     }
@@ -156,28 +156,38 @@ void MainWindow::buildControls()
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
 }
 
-void MainWindow::keep(std::string_view name, QWidget* control)
+template <class Control> void MainWindow::bind(Control*& member, const char* name)
 {
-    // The members that the commands work with carry their controls' names.
-    const std::pair<std::string_view, QLineEdit**> fields[] = {
-        {"txtV0", &txtV0}, {"txtA", &txtA},   {"txtS", &txtS},   {"txtL", &txtL},
-        {"Text4", &Text4}, {"Text1", &Text1}, {"Text3", &Text3}, {"txtX", &txtX},
-        {"Text2", &Text2}, {"txtM", &txtM},   {"Text5", &Text5}, {"Text6", &Text6},
-        {"Text7", &Text7}, {"Text8", &Text8}, {"Text9", &Text9},
-    };
-    const std::pair<std::string_view, QPushButton**> buttons[] = {
-        {"CmdCalc", &CmdCalc},
-        {"Command2", &Command2},
-        {"Command1", &Command1},
-    };
-    for (const auto& [fieldName, member] : fields)
-        if (name == fieldName)
-            *member = static_cast<QLineEdit*>(control);
-    for (const auto& [buttonName, member] : buttons)
-        if (name == buttonName)
-            *member = static_cast<QPushButton*>(control);
-    if (name == "pic1")
-        pic1 = static_cast<Canvas*>(control);
+    member = findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    if (!member)
+        qFatal("frm1: the layout table has no %s named %s", Control::staticMetaObject.className(),
+               name);
+}
+
+void MainWindow::bindMembers()
+{
+    // Each member is the control of its own name, of the member's kind.
+#define BALLISTICS_BIND(member) bind(member, #member)
+    BALLISTICS_BIND(txtV0);
+    BALLISTICS_BIND(txtA);
+    BALLISTICS_BIND(txtS);
+    BALLISTICS_BIND(txtL);
+    BALLISTICS_BIND(Text4);
+    BALLISTICS_BIND(Text1);
+    BALLISTICS_BIND(Text3);
+    BALLISTICS_BIND(txtX);
+    BALLISTICS_BIND(Text2);
+    BALLISTICS_BIND(txtM);
+    BALLISTICS_BIND(Text5);
+    BALLISTICS_BIND(Text6);
+    BALLISTICS_BIND(Text7);
+    BALLISTICS_BIND(Text8);
+    BALLISTICS_BIND(Text9);
+    BALLISTICS_BIND(CmdCalc);
+    BALLISTICS_BIND(Command2);
+    BALLISTICS_BIND(Command1);
+    BALLISTICS_BIND(pic1);
+#undef BALLISTICS_BIND
 }
 
 void MainWindow::CmdCalc_Click()

@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include <string_view>
-
 class QLineEdit;
 class QPushButton;
 
@@ -35,8 +33,11 @@ private:
     // Builds every control from the layout table, in its order, and links
     // the focus chain by the tab indexes.
     void buildControls();
-    // Keeps the control in the member of its name, if it has one.
-    void keep(std::string_view name, QWidget* control);
+    // Points every member below at the control of its name; a control
+    // missing from the table, or of another kind, stops the program at
+    // start-up with a message that names it.
+    void bindMembers();
+    template <class Control> void bind(Control*& member, const char* name);
 
     QLineEdit* txtV0 = nullptr;
     QLineEdit* txtA = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "examples.h"
 #include "layout.h"
 #include "mainwindow.h"
 
@@ -23,12 +24,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
-    QLineEdit* field(const char* name)
-    {
-        auto* edit = window.findChild<QLineEdit*>(QString::fromUtf8(name));
-        Q_ASSERT(edit);
-        return edit;
-    }
+    QLineEdit* field(const char* name) { return found<QLineEdit>(name); }
 
     /// Replaces the field's text by typing it.
     void type(const char* name, const QString& text)
@@ -50,25 +46,42 @@ public:
             type(names[i], texts[qsizetype(i)]);
     }
 
-    /// Types the standard example: the throw V0 = 20, A = 45, the targets
-    /// S = 35, L = 10, X1 = 20, H1 = 5, L1 = 5, and the point (20, 5).
-    void typeExample() { typeInputs({"20", "45", "35", "10", "20", "5", "5", "20", "5"}); }
+    /// Types the standard example into every input field.
+    void typeExample()
+    {
+        QStringList texts;
+        for (const char* text : kExampleInputs)
+            texts << QString::fromLatin1(text);
+        typeInputs(texts);
+    }
 
     void click(const char* button)
     {
-        auto* b = window.findChild<QPushButton*>(QString::fromUtf8(button));
-        Q_ASSERT(b);
-        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(found<QPushButton>(button), Qt::LeftButton);
     }
 
     QString text(const char* name) { return field(name)->text(); }
 
-    const QImage& canvas()
-    {
-        return window.findChild<ballistics::Canvas*>("pic1")->surface().image();
-    }
+    ballistics::Canvas* canvasWidget() { return found<ballistics::Canvas>("pic1"); }
+
+    /// The canvas's picture, as drawn.
+    const QImage& canvas() { return canvasWidget()->surface().image(); }
+
+    /// The font the canvas writes its numbers in.
+    QFont canvasFont() { return canvasWidget()->font(); }
 
     ballistics::MainWindow window;
+
+private:
+    /// The window's control of that name and kind; a test that names a
+    /// control the window does not have stops there, saying which.
+    template <class Control> Control* found(const char* name)
+    {
+        auto* control = window.findChild<Control*>(QString::fromUtf8(name));
+        if (!control)
+            qFatal("the window has no %s named %s", Control::staticMetaObject.className(), name);
+        return control;
+    }
 };
 
 } // namespace testing

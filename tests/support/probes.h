@@ -8,16 +8,24 @@
 // of the drawing code is asked where it drew.
 #pragma once
 
+#include "imagetools.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace testing {
+
+/// The point frame draws the world point (x, y) at the window point
+/// (x, y - 4).
+inline constexpr double kPointFrame = 4;
 
 /// A place in window coordinates that must show ink, or must be blank.
 struct Probe {
@@ -51,10 +59,7 @@ public:
     /// A horizontal world length in device pixels.
     double across(double length) const { return length * m_width / 40 * m_ratio; }
 
-    bool ink(int x, int y) const
-    {
-        return m_image.rect().contains(x, y) && (m_image.pixel(x, y) & 0xffffff) != 0xffffff;
-    }
+    bool ink(int x, int y) const { return isInk(m_image, x, y); }
 
     /// Ink within `reach` device pixels of the point.
     bool inkNear(const QPointF& p, int reach = 1) const
@@ -149,34 +154,53 @@ public:
         return {};
     }
 
-    /// Checks the circle of the radius r (horizontal world units) around the
-    /// window point: ink at its four compass points that lie on the canvas,
-    /// none at its centre nor at twice its radius. Empty when it holds.
+    /// Whether the outline of the circle of the radius r (horizontal world
+    /// units) around the window point shows: ink at those of its four
+    /// compass points that lie on the canvas, and at least one does.
+    bool ringShows(double x, double y, double r) const
+    {
+        int shown = 0;
+        for (const QPointF& rim : compassPoints(x, y, r)) {
+            if (!onCanvas(rim))
+                continue;
+            if (!inkNear(rim, 1))
+                return false;
+            ++shown;
+        }
+        return shown > 0;
+    }
+
+    /// Checks the circle of the radius r around the window point: its
+    /// outline shows, with no ink at its centre nor at twice its radius.
+    /// Empty when it holds.
     QString circleProblem(double x, double y, double r) const
     {
         const QPointF c = at(x, y);
-        const double radius = across(r);
         QStringList problems;
-        int shown = 0;
-        for (QPointF way : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
-            const QPointF rim = c + way * radius;
-            if (!onCanvas(rim))
-                continue;
-            ++shown;
-            if (!inkNear(rim, 1))
-                problems << QStringLiteral("no ink at its radius");
-            if (onCanvas(c + way * radius * 2) && inkNear(c + way * radius * 2, 1))
+        const auto rims = compassPoints(x, y, r);
+        if (std::none_of(rims.begin(), rims.end(), [&](const QPointF& p) { return onCanvas(p); }))
+            problems << QStringLiteral("no part of it on the canvas");
+        else if (!ringShows(x, y, r))
+            problems << QStringLiteral("no ink at its radius");
+        for (const QPointF& twice : compassPoints(x, y, 2 * r))
+            if (onCanvas(twice) && inkNear(twice, 1))
                 problems << QStringLiteral("ink at twice its radius");
-        }
         if (onCanvas(c) && inkNear(c, 1))
             problems << QStringLiteral("ink at its centre");
-        if (shown == 0)
-            problems << QStringLiteral("no part of it on the canvas");
         problems.removeDuplicates();
         return problems.join(QStringLiteral(", "));
     }
 
 private:
+    // The points right, left, below and above the window point at the
+    // distance r (horizontal world units), in device pixels.
+    std::array<QPointF, 4> compassPoints(double x, double y, double r) const
+    {
+        const QPointF c = at(x, y);
+        const double d = across(r);
+        return {c + QPointF(d, 0), c - QPointF(d, 0), c + QPointF(0, d), c - QPointF(0, d)};
+    }
+
     QImage m_image;
     qreal m_ratio;
     double m_width;
