@@ -7,9 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DBALLISTICS_BENCHMARKS=ON >/dev/null
+cmake --preset bench >/dev/null
 # The benchmarks, and the two programs whose start-up bench/startup.sh
 # measures.
-cmake --build build/bench --parallel "$(nproc)" --target ballistics_bench ballistics minimal_window >&2
+cmake --build --preset bench --parallel "$(nproc)" >&2
 exec ./build/bench/bench/ballistics_bench "$@"

@@ -6,7 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DBALLISTICS_BENCHMARKS=OFF >/dev/null
-cmake --build build/release --parallel "$(nproc)"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)"
 exec ./build/release/ui/ballistics "$@"

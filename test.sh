@@ -4,8 +4,11 @@
 
 # Installs what is missing, builds with warnings as errors and runs every
 # test through ctest: the plain build (with the benchmarks' smoke run), the
-# whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and each fuzz target for a bounded time (BALLISTICS_FUZZ_SECONDS, 60).
+# results again in a build for this very processor, which must give the
+# same bits, the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time
+# (BALLISTICS_FUZZ_SECONDS, 60). The configurations are the presets of
+# CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -13,26 +16,27 @@ jobs=$(nproc)
 fuzz_seconds=${BALLISTICS_FUZZ_SECONDS:-60}
 
 echo "== build and test"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALLISTICS_WERROR=ON \
-    -DBALLISTICS_BENCHMARKS=ON >/dev/null
-cmake --build build/test --parallel "$jobs"
-ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+cmake --preset test >/dev/null
+cmake --build --preset test --parallel "$jobs"
+ctest --preset test --parallel "$jobs"
+
+echo "== the results in a build for this very processor: the same bits"
+cmake --preset native >/dev/null
+cmake --build --preset native --parallel "$jobs"
+ctest --preset native --parallel "$jobs"
+tests/same_bits.sh build/test/tests/results_digest build/native/tests/results_digest --random 100000
 
 echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALLISTICS_WERROR=ON \
-    -DBALLISTICS_SANITIZE=ON -DBALLISTICS_BENCHMARKS=OFF >/dev/null
-cmake --build build/sanitize --parallel "$jobs"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --parallel "$jobs"
+ctest --preset sanitize --parallel "$jobs"
 
 echo "== fuzzing, ${fuzz_seconds} s per target"
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBALLISTICS_WERROR=ON -DBALLISTICS_FUZZ=ON -DBALLISTICS_BENCHMARKS=OFF \
-    -DBALLISTICS_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
-cmake --build build/fuzz --parallel "$jobs" --target numbers_fuzz model_fuzz commands_fuzz
+cmake --preset fuzz -DBALLISTICS_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
+cmake --build --preset fuzz --parallel "$jobs"
 log=build/fuzz/fuzz.log
 status=0
-ctest --test-dir build/fuzz --tests-regex '^fuzz_' --verbose --parallel 3 >"$log" 2>&1 || status=$?
+ctest --preset fuzz --parallel 3 >"$log" 2>&1 || status=$?
 grep -E 'stat::number_of_executed_units|stat::new_units_added|Test +#[0-9]+: fuzz|tests passed' "$log"
 if [ "$status" -ne 0 ]; then
     tail -n 150 "$log"

@@ -9,12 +9,10 @@
 
 namespace ballistics {
 
-namespace {
-
-// The positions of a batch of times, independent of each other and worked
-// out together.
-BALLISTICS_VECTOR_CLONES void positions(const Flight& flight, const double* times, int n,
-                                        double groundOffset, double* xs, double* ys)
+// The positions of a batch are independent of each other: the compiler
+// works on several at once.
+BALLISTICS_VECTOR_CLONES void pathPositions(const Flight& flight, const double* times, int n,
+                                            double groundOffset, double* xs, double* ys)
 {
     for (int i = 0; i < n; ++i) {
         const Position p = flight.at(times[i]);
@@ -22,8 +20,6 @@ BALLISTICS_VECTOR_CLONES void positions(const Flight& flight, const double* time
         ys[i] = p.y - groundOffset;
     }
 }
-
-} // namespace
 
 const std::vector<double>& sampleTimes()
 {
@@ -44,7 +40,7 @@ void TraceTrajectory(PlotSurface& plot, double v0, double radians, double ground
     double xs[kSampleBatch];
     double ys[kSampleBatch];
     forEachSampleBatch([&](const double* times, int n) {
-        positions(flight, times, n, groundOffset, xs, ys);
+        pathPositions(flight, times, n, groundOffset, xs, ys);
         dots.add(xs, ys, n);
     });
 }

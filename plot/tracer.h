@@ -9,6 +9,7 @@
 
 namespace ballistics {
 
+class Flight;
 class PlotSurface;
 
 /// The step between two samples: the double nearest 0.0001 s.
@@ -40,6 +41,12 @@ template <class Visit> void forEachSampleTime(Visit&& visit)
             visit(times[i]);
     });
 }
+
+/// The dots' positions for a batch of n sample times, (x, y - groundOffset),
+/// exactly as TraceTrajectory draws them: worked out together, with the
+/// bits of PositionAt.
+void pathPositions(const Flight& flight, const double* times, int n, double groundOffset,
+                   double* xs, double* ys);
 
 /// Draws the path of a throw at speed v0 and angle (radians) as a dot for
 /// each t = 0, step, 2 step, ... while t <= 10, t advanced by repeated

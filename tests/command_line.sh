@@ -22,6 +22,11 @@ cases=(
     "QT_QPA_PLATFORM=offscreen|--frobnicate|2||ballistics: unknown option '--frobnicate'; see 'ballistics --help'"
     "QT_QPA_PLATFORM=offscreen|numbers.txt|2||ballistics: unexpected argument 'numbers.txt'; see 'ballistics --help'"
     "-|-platform offscreen -style Fusion -x|2||ballistics: unknown option '-x'; see 'ballistics --help'"
+    "-|--no-such-option|2||ballistics: unknown option '--no-such-option'; see 'ballistics --help'"
+    "DISPLAY=:9999|--no-such-option|2||ballistics: unknown option '--no-such-option'; see 'ballistics --help'"
+    "-|numbers.txt|2||ballistics: unexpected argument 'numbers.txt'; see 'ballistics --help'"
+    "-|-style=Fusion --platform offscreen -reverse extra|2||ballistics: unexpected argument 'extra'; see 'ballistics --help'"
+    "-|-style|2||ballistics: unknown option '-style'; see 'ballistics --help'"
 )
 
 failed=0
@@ -41,10 +46,14 @@ for entry in "${cases[@]}"; do
     fi
 done
 
-# The toolkit's own options open the window as usual: still up after two
-# seconds on the offscreen platform.
-timeout 2 "$program" -platform offscreen -style Fusion >/dev/null 2>&1
-got=$?
-echo "ballistics -platform offscreen -style Fusion: status $got after 2 s (124: still up)"
-[ "$got" -eq 124 ] || failed=1
+# The toolkit's own options open the window as usual, in their one-dash,
+# two-dash and = forms: still up after two seconds on the offscreen
+# platform.
+for arguments in "-platform offscreen -style Fusion" "--platform offscreen --style=Fusion -reverse"; do
+    read -r -a args <<<"$arguments"
+    timeout 2 "$program" "${args[@]}" >/dev/null 2>&1
+    got=$?
+    echo "ballistics $arguments: status $got after 2 s (124: still up)"
+    [ "$got" -eq 124 ] || failed=1
+done
 exit $failed

@@ -45,6 +45,8 @@ private slots:
     void throwLeavesThroughTheRightEdge();
     void sameDotsAsDrawingEverySample_data();
     void sameDotsAsDrawingEverySample();
+    void positionsHaveTheBitsOfPositionAt_data();
+    void positionsHaveTheBitsOfPositionAt();
     void currentPointIsTheLastSample();
 };
 
@@ -128,6 +130,48 @@ void TestTracer::sameDotsAsDrawingEverySample()
     PlotSurface plot(kW, kH, ratio);
     TraceTrajectory(plot, v0, DegToRad(degrees), offset);
     QCOMPARE(plot.image(), dotByDot(v0, DegToRad(degrees), offset, ratio));
+}
+
+void TestTracer::positionsHaveTheBitsOfPositionAt_data()
+{
+    QTest::addColumn<double>("v0");
+    QTest::addColumn<double>("radians");
+    QTest::addColumn<double>("offset");
+
+    QTest::newRow("throw") << 20.0 << DegToRad(45) << 0.0;
+    QTest::newRow("steep, point frame") << 20.0 << 1.3144 << 4.0;
+    QTest::newRow("odd speed") << 37.3 << 0.7071 << 4.0;
+    QTest::newRow("below the launch height") << 20.0 << -0.1719 << 4.0;
+}
+
+// Every dot of a path, to the bit, where PositionAt puts it: the batches
+// are vectorised (and built for AVX2), and no multiply and add of the
+// formula may be fused there.
+void TestTracer::positionsHaveTheBitsOfPositionAt()
+{
+    QFETCH(double, v0);
+    QFETCH(double, radians);
+    QFETCH(double, offset);
+    const Flight flight(v0, radians);
+    int same = 0;
+    QString first;
+    forEachSampleBatch([&](const double* times, int n) {
+        double xs[kSampleBatch];
+        double ys[kSampleBatch];
+        pathPositions(flight, times, n, offset, xs, ys);
+        for (int i = 0; i < n; ++i) {
+            const Position p = PositionAt(v0, radians, times[i]);
+            if (testing::sameBits(xs[i], p.x) && testing::sameBits(ys[i], p.y - offset))
+                ++same;
+            else if (first.isEmpty())
+                first = QStringLiteral("the dot at t = %1 is at %2, %3, not at %4, %5")
+                            .arg(testing::bitsOf(times[i]), testing::bitsOf(xs[i]),
+                                 testing::bitsOf(ys[i]), testing::bitsOf(p.x),
+                                 testing::bitsOf(p.y - offset));
+        }
+    });
+    QVERIFY2(first.isEmpty(), qPrintable(first));
+    QCOMPARE(same, 100001);
 }
 
 // Text written after a path sits where its last dot was.

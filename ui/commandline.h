@@ -18,6 +18,12 @@ public:
     /// that --help and --version answer without a display.
     static Request request(int argc, char** argv);
 
+    /// The first argument that is neither the program's nor one of the
+    /// toolkit's own options (with their values), looked at before the
+    /// toolkit starts, so that a mistyped option is named without a
+    /// display; the empty text when there is none.
+    static std::string firstForeign(int argc, char** argv);
+
     /// Whatever the toolkit left of the arguments: the first of them, or
     /// the empty text when none is left.
     static std::string firstUnknown(int argc, char** argv);

@@ -43,12 +43,19 @@ int main(int argc, char* argv[])
     case CommandLine::Request::OpenWindow:
         break;
     }
+    // An argument nobody takes is named before the toolkit looks for a
+    // display, so that it is named with or without one.
+    if (const std::string foreign = CommandLine::firstForeign(argc, argv); !foreign.empty()) {
+        std::fputs(CommandLine::unknownText(foreign).c_str(), stderr);
+        return 2;
+    }
 
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
     ballistics::StartupGuard guard;
     QApplication app(argc, argv);
     guard.started();
-    // What the toolkit has not taken out of the arguments is nobody's.
+    // What the toolkit has not taken out of the arguments (an option of
+    // another platform's plugin) is nobody's either.
     if (const std::string unknown = CommandLine::firstUnknown(argc, argv); !unknown.empty()) {
         std::fputs(CommandLine::unknownText(unknown).c_str(), stderr);
         return 2;
