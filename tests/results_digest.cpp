@@ -144,9 +144,9 @@ std::string modelResults(double v0, double degrees, double x, double y, double t
 {
     const Position p = PositionAt(v0, DegToRad(degrees), t);
     const std::optional<AimSolution> aim = AimAngles(v0, x, y);
-    return hex(DegToRad(degrees)) + ' ' + hex(RadToDeg(degrees)) + ' ' + hex(ThrowRange(v0, degrees))
-        + ' ' + hex(PeakHeight(v0, degrees)) + ' ' + hex(HeightAtDistance(v0, degrees, x)) + ' '
-        + hex(p.x) + ' ' + hex(p.y) + ' '
+    return hex(DegToRad(degrees)) + ' ' + hex(RadToDeg(degrees)) + ' '
+        + hex(ThrowRange(v0, degrees)) + ' ' + hex(PeakHeight(v0, degrees)) + ' '
+        + hex(HeightAtDistance(v0, degrees, x)) + ' ' + hex(p.x) + ' ' + hex(p.y) + ' '
         + (aim ? hex(aim->steep) + ' ' + hex(aim->flat) : std::string("no-angles")) + ' '
         + verdictText(judge(x, y, t));
 }
@@ -154,18 +154,28 @@ std::string modelResults(double v0, double degrees, double x, double y, double t
 // Inputs (v0, degrees, x, y, t) whose results the tests pin, and the
 // edges where formulas lose their value.
 const double kModelRows[][5] = {
-    {20, 45, 20, 0, 1},        {20, 30, 10, 5, 0.5},         {15, 60, 30, 5, 2},
-    {100, 90, 5, 2, 9.9999},   {20, 135, 10, -3, 0.0001},    {0, 45, 20, 0, 0},
-    {20, 0, 0, 0, 10},         {10, 45, 5, 2, 3},            {1e15, 45, 1e15, 1e15, 1e3},
-    {1e200, 45, 20, 5, 1},     {20, HUGE_VAL, 20, 5, 1},        {-20, -45, -20, -5, -1},
-    {20, 45, 40.77470500302689, 0, 4.5}, {5e-324, 90, 5e-324, 0, 5e-324},
+    {20, 45, 20, 0, 1},
+    {20, 30, 10, 5, 0.5},
+    {15, 60, 30, 5, 2},
+    {100, 90, 5, 2, 9.9999},
+    {20, 135, 10, -3, 0.0001},
+    {0, 45, 20, 0, 0},
+    {20, 0, 0, 0, 10},
+    {10, 45, 5, 2, 3},
+    {1e15, 45, 1e15, 1e15, 1e3},
+    {1e200, 45, 20, 5, 1},
+    {20, HUGE_VAL, 20, 5, 1},
+    {-20, -45, -20, -5, -1},
+    {20, 45, 40.77470500302689, 0, 4.5},
+    {5e-324, 90, 5e-324, 0, 5e-324},
 };
 
 void modelSection(const Options& options)
 {
     int row = 0;
     for (const auto& in : kModelRows)
-        std::printf("model row %d: %s\n", row++, modelResults(in[0], in[1], in[2], in[3], in[4]).c_str());
+        std::printf("model row %d: %s\n", row++,
+                    modelResults(in[0], in[1], in[2], in[3], in[4]).c_str());
 
     // Each function on its own inputs, so that a difference names the
     // function.
@@ -178,8 +188,10 @@ void modelSection(const Options& options)
         line += ' ' + hex(v);
     };
     const Formula formulas[] = {
-        {"DegToRad", [&](Random& r, Digest& d, std::string& l) { add(d, l, DegToRad(r.input(-360, 360))); }},
-        {"RadToDeg", [&](Random& r, Digest& d, std::string& l) { add(d, l, RadToDeg(r.input(-7, 7))); }},
+        {"DegToRad",
+         [&](Random& r, Digest& d, std::string& l) { add(d, l, DegToRad(r.input(-360, 360))); }},
+        {"RadToDeg",
+         [&](Random& r, Digest& d, std::string& l) { add(d, l, RadToDeg(r.input(-7, 7))); }},
         {"ThrowRange",
          [&](Random& r, Digest& d, std::string& l) {
              const double v0 = r.input(0, 100);
@@ -230,9 +242,20 @@ void modelSection(const Options& options)
 
 void numbersSection(const Options& options)
 {
-    const char* const texts[] = {"20", " 7.5", "7.5e1", "-3", "abc", "12,5", "0.1", "1e400",
-                                 "-1e400", "4.9e-324", "2.4703282292062328e-324",
-                                 "0.30000000000000004", "9007199254740993", "1.7976931348623158e308"};
+    const char* const texts[] = {"20",
+                                 " 7.5",
+                                 "7.5e1",
+                                 "-3",
+                                 "abc",
+                                 "12,5",
+                                 "0.1",
+                                 "1e400",
+                                 "-1e400",
+                                 "4.9e-324",
+                                 "2.4703282292062328e-324",
+                                 "0.30000000000000004",
+                                 "9007199254740993",
+                                 "1.7976931348623158e308"};
     for (const char* text : texts)
         std::printf("numbers read \"%s\": %s\n", text, hex(ReadNumber(text)).c_str());
 
@@ -254,7 +277,8 @@ void numbersSection(const Options& options)
             std::printf("numbers %ld: \"%s\" %s %s %s\n", i, text.c_str(), hex(value).c_str(),
                         hex(any).c_str(), whole.c_str());
     }
-    std::printf("numbers ReadNumber: digest %016llx\n", static_cast<unsigned long long>(read.hash()));
+    std::printf("numbers ReadNumber: digest %016llx\n",
+                static_cast<unsigned long long>(read.hash()));
     std::printf("numbers WriteWhole: digest %016llx\n",
                 static_cast<unsigned long long>(written.hash()));
 }
@@ -263,8 +287,8 @@ void numbersSection(const Options& options)
 // stamps for them.
 void pathSection()
 {
-    const double paths[][3] = {{20, DegToRad(45), 0}, {20, 1.3144, 4},  {20, 0.2563, 4},
-                               {37.3, 0.7071, 4},     {0, 0.5, 0},      {300, DegToRad(45), 0},
+    const double paths[][3] = {{20, DegToRad(45), 0}, {20, 1.3144, 4},      {20, 0.2563, 4},
+                               {37.3, 0.7071, 4},     {0, 0.5, 0},          {300, DegToRad(45), 0},
                                {20, -0.1719, 4},      {14, DegToRad(70), 4}};
     for (const auto& path : paths) {
         const Flight flight(path[0], path[1]);
