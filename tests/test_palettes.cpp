@@ -172,6 +172,39 @@ Rendered renderUnder(const QPalette& palette)
     return rendered;
 }
 
+// The three kinds of control with the keyboard focus, as they look: a
+// field whose text is selected, a button and the canvas.
+struct Focused {
+    QImage field;
+    QImage button;
+    QImage canvas;
+};
+
+Focused focusedUnder(const QPalette& palette)
+{
+    const QPalette previous = QApplication::palette();
+    QApplication::setPalette(palette);
+    Focused focused;
+    {
+        WindowDriver driver;
+        driver.window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&driver.window))
+            qFatal("the window did not become active");
+        driver.type("txtA", QStringLiteral("45"));
+        QLineEdit* field = driver.field("txtA");
+        field->selectAll();
+        focused.field = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto* button = driver.window.findChild<QPushButton*>(QStringLiteral("CmdCalc"));
+        button->setFocus(Qt::TabFocusReason);
+        focused.button = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        driver.canvasWidget()->setFocus(Qt::TabFocusReason);
+        focused.canvas = driver.canvasWidget()->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+    QApplication::setPalette(previous);
+    return focused;
+}
+
 } // namespace
 
 class TestPalettes : public QObject {
@@ -183,6 +216,8 @@ private slots:
     void readable();
     void sameWindowAsUnderTheDefault_data();
     void sameWindowAsUnderTheDefault();
+    void selectionAndFocus_data();
+    void selectionAndFocus();
 
 private:
     QPalette m_default;
@@ -246,6 +281,69 @@ void TestPalettes::sameWindowAsUnderTheDefault()
         for (int x = 0; x < actual.width(); ++x)
             differing += actual.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
     QCOMPARE(differing, 0);
+}
+
+void TestPalettes::selectionAndFocus_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << m_default;
+    addDarkPalettes();
+}
+
+// The selection and the focus are drawn in the window's own colours too:
+// selected text stands out from its selection, which stands out from the
+// field, and a focused field, button or canvas looks as under the default
+// palette.
+void TestPalettes::selectionAndFocus()
+{
+    QFETCH(QPalette, palette);
+    const Focused expected = focusedUnder(m_default);
+    const Focused actual = focusedUnder(palette);
+    QCOMPARE(actual.field, expected.field);
+    QCOMPARE(actual.button, expected.button);
+    QCOMPARE(actual.canvas, expected.canvas);
+
+    // The selection is the commonest colour of the field's middle apart
+    // from the field's white; the selected text is drawn in white on it,
+    // inside the selection's box.
+    const QImage& field = actual.field;
+    const QRect middle = field.rect().adjusted(4, 4, -4, -4);
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[field.pixel(x, y) & 0xffffff];
+    counts.remove(0xffffff);
+    QRgb selection = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            selection = it.key();
+        }
+    QVERIFY2(most > 100, "no selection drawn");
+    QRect box;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            if ((field.pixel(x, y) & 0xffffff) == selection)
+                box |= QRect(x, y, 1, 1);
+    // The text is what is lighter than the selection inside its box (the
+    // cursor beside it is darker).
+    int text = 0;
+    double strongest = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb pixel = field.pixel(x, y) & 0xffffff;
+            if (luminance(pixel) <= luminance(selection))
+                continue;
+            ++text;
+            strongest = std::max(strongest, contrast(pixel, selection));
+        }
+    qInfo("selection %06x, %d by %d pixels, %.2f:1 with the field; %d pixels of text on it, "
+          "up to %.2f:1",
+          selection, box.width(), box.height(), contrast(selection, 0xffffff), text, strongest);
+    QVERIFY2(text > 20, "no selected text drawn");
+    QVERIFY(contrast(selection, 0xffffff) >= 3);
+    QVERIFY(strongest >= 3);
 }
 
 QTEST_MAIN(TestPalettes)
