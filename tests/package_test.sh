@@ -4,9 +4,9 @@
 
 # Builds the Debian package twice in two fresh folders and compares the
 # bytes; checks it with lintian and its control fields and hardening;
-# installs it with apt-get, runs the installed program's real-window smoke
-# test, and purges it again, leaving nothing behind. Needs root or
-# password-less sudo; says so and is skipped (exit 77) without.
+# installs it with dpkg into a scratch root, never into this machine, runs
+# the installed program's real-window smoke test from there, and purges it
+# again, leaving nothing behind.
 # Usage: package_test.sh WORK-DIR
 set -euo pipefail
 work=$1
@@ -16,18 +16,6 @@ source=$(cd "$here/.." && pwd)
 maintainer="Example Publisher <publisher@example.org>"
 homepage="https://example.org/ballistics"
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-    sudo -n true 2>/dev/null || { echo "needs root or password-less sudo"; exit 77; }
-    sudo=(sudo -n)
-fi
-if dpkg-query -W -f='${db:Status-Status}' ballistics 2>/dev/null | grep -qx installed; then
-    echo "ballistics is already installed here; not touching it"
-    exit 77
-fi
-apt_get() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@"; }
-cleanup() { apt_get purge ballistics >/dev/null 2>&1 || true; }
-trap cleanup EXIT
 fail() { echo "$1"; exit 1; }
 
 # Two builds of this commit in two fresh folders give the same bytes.
@@ -72,8 +60,20 @@ for flag in -fstack-protector-strong -D_FORTIFY_SOURCE; do
 done
 echo "no RUNPATH; PIE, BIND_NOW; compiled with the stack protector and fortify"
 
-apt_get install "$deb" >/dev/null
-installed=$(dpkg -L ballistics)
+# The scratch root: a dpkg database that knows what this machine has
+# installed, so that the package's dependencies hold as they would here,
+# and room for the package's own files. The package has no maintainer
+# scripts to run in it; the machine's own database must not change.
+root=$work/root
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
+cp /var/lib/dpkg/status "$admin/status"
+cp /var/lib/dpkg/info/*.list "$admin/info/"
+: >"$admin/available"
+machine=$(sha256sum /var/lib/dpkg/status)
+dpkg_root() { dpkg --root="$root" --log=/dev/null --force-not-root "$@"; }
+dpkg_root --install "$deb" >/dev/null || fail "the package does not install: its dependencies?"
+installed=$(dpkg_root --listfiles ballistics)
 for file in /usr/bin/ballistics \
     /usr/share/applications/io.github.ballistics.Ballistics.desktop \
     /usr/share/icons/hicolor/scalable/apps/io.github.ballistics.Ballistics.svg \
@@ -83,14 +83,17 @@ for file in /usr/bin/ballistics \
     /usr/share/man/man1/ballistics.1.gz \
     /usr/share/doc/ballistics/copyright \
     /usr/share/doc/ballistics/changelog.gz; do
-    [ -e "$file" ] || fail "not installed: $file"
+    [ -e "$root$file" ] || fail "not installed: $file"
 done
-/usr/bin/ballistics --version | head -n 1
-zcat /usr/share/man/man1/ballistics.1.gz | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not whole"
-"$here/smoke_xvfb.sh" /usr/bin/ballistics /usr/share/applications/io.github.ballistics.Ballistics.desktop
+"$root/usr/bin/ballistics" --version | head -n 1
+zcat "$root/usr/share/man/man1/ballistics.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not whole"
+out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || true
+! grep -E '^ *[EW]: ' <<<"$out" || fail "AppStream finds errors or warnings in the installed package"
+"$here/smoke_xvfb.sh" "$root/usr/bin/ballistics" "$root/usr/share/applications/io.github.ballistics.Ballistics.desktop"
 
 # A purge leaves none of the package's files behind.
-apt_get purge ballistics >/dev/null
-left=$(while read -r path; do [ -f "$path" ] && echo "$path"; done <<<"$installed" || true)
+dpkg_root --purge ballistics >/dev/null
+left=$(while read -r path; do [ -f "$root$path" ] && echo "$path"; done <<<"$installed" || true)
 [ -z "$left" ] || fail "left after the purge: $left"
-echo "package built twice alike, installed, ran and purged"
+[ "$(sha256sum /var/lib/dpkg/status)" = "$machine" ] || fail "this machine's package database changed"
+echo "package built twice alike, installed in a scratch root, ran and purged"
