@@ -3,12 +3,13 @@
 
 #include "flight.h"
 
-#include <cmath>
+#include "correctlyrounded.h"
 
 // Every expression is written in the order the formulas are stated, left to
 // right; the last bits of the results (and so the whole numbers the window
-// shows) depend on it. The project builds with -ffp-contract=off so that no
-// multiply-add is fused.
+// shows) depend on it. The model builds with -ffp-contract=off so that no
+// multiply-add is fused, and its sines, cosines, tangents and powers are
+// correctly rounded, so that each result has the same bits everywhere.
 
 namespace ballistics {
 
@@ -24,20 +25,20 @@ double RadToDeg(double radians)
 
 double ThrowRange(double v0, double degrees)
 {
-    return std::pow(v0, 2) * std::sin(2 * degrees * kPi / 180) / kGravity;
+    return cr::pow(v0, 2) * cr::sin(2 * degrees * kPi / 180) / kGravity;
 }
 
 double PeakHeight(double v0, double degrees)
 {
     const double a = DegToRad(degrees);
-    return std::pow(v0, 2) * std::sin(a) * std::sin(a) / kTwoGravity;
+    return cr::pow(v0, 2) * cr::sin(a) * cr::sin(a) / kTwoGravity;
 }
 
 double HeightAtDistance(double v0, double degrees, double x1)
 {
     const double a = DegToRad(degrees);
-    return x1 * std::tan(a)
-        - kGravity * std::pow(x1, 2) / (2 * std::pow(v0, 2) * std::cos(a) * std::cos(a));
+    return x1 * cr::tan(a)
+        - kGravity * cr::pow(x1, 2) / (2 * cr::pow(v0, 2) * cr::cos(a) * cr::cos(a));
 }
 
 Position PositionAt(double v0, double radians, double t)
@@ -48,8 +49,8 @@ Position PositionAt(double v0, double radians, double t)
 // v0 * sin(a) * t groups as (v0 * sin(a)) * t, so the products below are
 // the first halves of the formula's own terms.
 Flight::Flight(double v0, double radians)
-    : m_vy(v0 * std::sin(radians))
-    , m_vx(v0 * std::cos(radians))
+    : m_vy(v0 * cr::sin(radians))
+    , m_vx(v0 * cr::cos(radians))
 {
 }
 

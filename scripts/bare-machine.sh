@@ -85,10 +85,10 @@ in_root() {
     ' in_root "$root" "cd /root/ballistics && $command"
 }
 
-echo "== $release: a packager's configure with only cmake, g++ and Qt"
+echo "== $release: a packager's configure with only cmake, g++, Qt and MPFR"
 root=$(fresh_root plain)
 in_root "$root" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-    --no-install-recommends cmake g++ make qt6-base-dev >/dev/null && cmake -S . -B build/plain >/dev/null \
+    --no-install-recommends cmake g++ make qt6-base-dev libmpfr-dev >/dev/null && cmake -S . -B build/plain >/dev/null \
     && echo 'configured'"
 
 echo "== $release: ./run.sh opens the window"

@@ -14,6 +14,8 @@ packages=(
   # the locale sources from which a test builds a locale with a decimal comma
   locales
   qt6-base-dev qt6-base-dev-tools
+  # the correctly rounded sines, cosines, tangents and powers of the model
+  libmpfr-dev
   # the offscreen platform of the widget tests, and the Wayland platform
   qt6-qpa-plugins qt6-wayland
   # the fonts that stand in for the window's Windows fonts
