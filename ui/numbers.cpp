@@ -3,11 +3,9 @@
 
 #include "numbers.h"
 
-#include <charconv>
-#include <clocale>
+#include "decimal.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace ballistics {
 
@@ -23,14 +21,6 @@ std::size_t skipDigits(std::string_view text, std::size_t i)
     while (i < text.size() && isDigit(text[i]))
         ++i;
     return i;
-}
-
-// The "C" locale, so that the decimal point is '.' whatever the user's
-// regional settings are (QApplication adopts those at start-up).
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 } // namespace
@@ -65,11 +55,9 @@ double ReadNumber(std::string_view text)
             end = expEnd;
     }
 
-    // What strtod sees has been checked to be a plain decimal number, so it
-    // never takes hexadecimal, "inf" or "nan". It rounds correctly, gives
-    // HUGE_VAL on overflow and the nearest double on underflow.
-    const std::string number(text.substr(start, end - start));
-    return strtod_l(number.c_str(), nullptr, cLocale());
+    // What is converted has been checked to be a plain decimal number: no
+    // hexadecimal, "inf" or "nan".
+    return decimalToDouble(std::string(text.substr(start, end - start)));
 }
 
 std::string WriteWhole(double value)
@@ -79,12 +67,7 @@ std::string WriteWhole(double value)
     const double whole = std::floor(value);
     if (whole == 0)
         return "0";
-    // A whole double has at most 309 digits; precision 0 writes them all
-    // exactly, without an exponent.
-    char buffer[330];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole,
-                                      std::chars_format::fixed, 0);
-    return std::string(buffer, result.ptr);
+    return wholeToDecimal(whole);
 }
 
 } // namespace ballistics
