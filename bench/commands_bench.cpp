@@ -6,21 +6,15 @@
 // holding the picture (BM_*Command); and the whole click as a user meets
 // it, from the mouse press until the canvas has been painted on screen,
 // the events processed as the event loop would (BM_*Click).
-#include "canvas.h"
-#include "examples.h"
-#include "layout.h"
-#include "mainwindow.h"
+#include "windowdriver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -38,31 +32,21 @@ protected:
     }
 };
 
-std::unique_ptr<ballistics::MainWindow> exampleWindow()
-{
-    auto window = std::make_unique<ballistics::MainWindow>();
-    const std::vector<const char*> inputs = ballistics::inputFieldNames();
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        window->findChild<QLineEdit*>(inputs[i])->setText(
-            QString::fromLatin1(testing::kExampleInputs[i]));
-    window->show();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    return window;
-}
-
 void runCommand(benchmark::State& state, const char* button)
 {
-    const auto window = exampleWindow();
-    auto* command = window->findChild<QPushButton*>(button);
+    testing::WindowDriver driver;
+    driver.typeExample();
+    auto* command = driver.window.findChild<QPushButton*>(button);
     for (auto _ : state)
         command->click();
 }
 
 void clickAndPaint(benchmark::State& state, const char* button)
 {
-    const auto window = exampleWindow();
-    auto* command = window->findChild<QPushButton*>(button);
-    auto* canvas = window->findChild<ballistics::Canvas*>(QStringLiteral("pic1"));
+    testing::WindowDriver driver;
+    driver.typeExample();
+    auto* command = driver.window.findChild<QPushButton*>(button);
+    auto* canvas = driver.canvasWidget();
     PaintCounter counter;
     canvas->installEventFilter(&counter);
     QCoreApplication::processEvents();

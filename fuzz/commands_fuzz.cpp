@@ -6,10 +6,8 @@
 // empty, a whole number, or a verdict word; and each command's outputs
 // depend on the fields alone: run twice, it writes the same texts and
 // draws the same picture.
-#include "canvas.h"
-#include "layout.h"
-#include "mainwindow.h"
 #include "require.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,33 +24,28 @@ namespace {
 const char* const kNumbers[] = {"txtX", "Text2", "Text8", "Text9"};
 const char* const kVerdicts[] = {"txtM", "Text5"};
 
-struct Window {
-    Window()
-    {
-        static int argc = 1;
-        static char name[] = "commands_fuzz";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = new QApplication(argc, argv);
-        window = new ballistics::MainWindow;
-        window->show();
-    }
-    QApplication* app;
-    ballistics::MainWindow* window;
-};
-
-QLineEdit* field(QWidget* window, const char* name)
+// The window of the tests, made once, on the platform that needs no
+// display; it lives until the process ends, as libFuzzer ends it from
+// within a run.
+testing::WindowDriver& fixture()
 {
-    return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    static int argc = 1;
+    static char name[] = "commands_fuzz";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static auto* app = new QApplication(argc, argv);
+    static auto* driver = new testing::WindowDriver;
+    Q_UNUSED(app);
+    return *driver;
 }
 
-QStringList outputs(QWidget* window)
+QStringList outputs(testing::WindowDriver& driver)
 {
     QStringList texts;
     for (const char* name : kNumbers)
-        texts << field(window, name)->text();
+        texts << driver.text(name);
     for (const char* name : kVerdicts)
-        texts << field(window, name)->text();
+        texts << driver.text(name);
     return texts;
 }
 
@@ -60,42 +53,40 @@ QStringList outputs(QWidget* window)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Window fixture;
-    QWidget* window = fixture.window;
+    testing::WindowDriver& driver = fixture();
     const QList<QByteArray> parts
         = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');
     const std::vector<const char*> inputs = ballistics::inputFieldNames();
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        field(window, inputs[i])
-            ->setText(qsizetype(i) < parts.size() ? QString::fromUtf8(parts[qsizetype(i)])
-                                                  : QString());
+        driver.field(inputs[i])->setText(
+            qsizetype(i) < parts.size() ? QString::fromUtf8(parts[qsizetype(i)]) : QString());
     // Outputs of an earlier input must not survive as stale texts.
     for (const char* name : kNumbers)
-        field(window, name)->setText(QStringLiteral("stale"));
+        driver.field(name)->setText(QStringLiteral("stale"));
     for (const char* name : kVerdicts)
-        field(window, name)->setText(QStringLiteral("stale"));
+        driver.field(name)->setText(QStringLiteral("stale"));
 
     static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
     static const QStringList words{QStringLiteral("Недолет"), QStringLiteral("Перелет"),
                                    QStringLiteral("Попадание")};
-    const auto* canvas = window->findChild<ballistics::Canvas*>(QStringLiteral("pic1"));
+    const ballistics::Canvas* canvas = driver.canvasWidget();
     for (const char* button : {"CmdCalc", "Command2", "Command1"}) {
-        auto* command = window->findChild<QPushButton*>(QString::fromLatin1(button));
+        auto* command = driver.window.findChild<QPushButton*>(QString::fromLatin1(button));
         command->click();
-        const QStringList first = outputs(window);
+        const QStringList first = outputs(driver);
         const QImage picture = canvas->surface().image().copy();
         command->click();
-        require(outputs(window) == first);
+        require(outputs(driver) == first);
         require(canvas->surface().image() == picture);
     }
 
     // The Throw wrote all four of its fields, Hit the point both angles.
     for (const char* name : kNumbers) {
-        const QString text = field(window, name)->text();
+        const QString text = driver.text(name);
         require(text.isEmpty() || (whole.match(text).hasMatch() && text != QStringLiteral("-0")));
     }
     for (const char* name : kVerdicts) {
-        const QString text = field(window, name)->text();
+        const QString text = driver.text(name);
         require(text.isEmpty() || words.contains(text));
     }
     return 0;
