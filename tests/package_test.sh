@@ -63,14 +63,21 @@ echo "no RUNPATH; PIE, BIND_NOW; compiled with the stack protector and fortify"
 # The scratch root: a dpkg database that knows what this machine has
 # installed, so that the package's dependencies hold as they would here,
 # and room for the package's own files. The package has no maintainer
-# scripts to run in it; the machine's own database must not change.
+# scripts to run in it. This machine must not learn of the package: its
+# database keeps the package's state, and none of its files appear here.
 root=$work/root
 admin=$root/var/lib/dpkg
 mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
 cp /var/lib/dpkg/status "$admin/status"
 cp /var/lib/dpkg/info/*.list "$admin/info/"
 : >"$admin/available"
-machine=$(sha256sum /var/lib/dpkg/status)
+on_machine() {
+    dpkg-query -W -f='${db:Status-Status}\n' ballistics 2>/dev/null || true
+    dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's:^\.::' | while read -r path; do
+        if [ -f "$path" ]; then echo "$path"; fi
+    done
+}
+machine=$(on_machine)
 dpkg_root() { dpkg --root="$root" --log=/dev/null --force-not-root "$@"; }
 dpkg_root --install "$deb" >/dev/null || fail "the package does not install: its dependencies?"
 installed=$(dpkg_root --listfiles ballistics)
@@ -95,5 +102,5 @@ out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || true
 dpkg_root --purge ballistics >/dev/null
 left=$(while read -r path; do [ -f "$root$path" ] && echo "$path"; done <<<"$installed" || true)
 [ -z "$left" ] || fail "left after the purge: $left"
-[ "$(sha256sum /var/lib/dpkg/status)" = "$machine" ] || fail "this machine's package database changed"
+[ "$(on_machine)" = "$machine" ] || fail "the package reached this machine itself"
 echo "package built twice alike, installed in a scratch root, ran and purged"
