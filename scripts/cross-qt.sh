@@ -281,7 +281,7 @@ configure_qt() {
         windows)
             # Debian's source has no wintab.h, which tablet input needs.
             options+=(-shared -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
-                -no-opengl -no-feature-direct2d -no-feature-tabletevent
+                -no-opengl -no-feature-tabletevent
                 -- -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
                 -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake")
             ;;
