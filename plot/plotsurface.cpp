@@ -98,8 +98,29 @@ struct DotPlacement {
     double highestY;
 };
 
+// A dot's first column and row before rounding down, in device pixels: the
+// device point of the one mapping, less half a dot, plus the half pixel to
+// the first pixel centre inside it. The clamps turn NaN and every far value
+// into a whole number off the picture, yet well inside int.
+struct Corner {
+    double column;
+    double row;
+};
+
+inline Corner cornerOf(const DotPlacement& at, double x, double y)
+{
+    const PixelPoint p = at.map.toPixel(x, y);
+    double left = p.x * at.ratio - at.half;
+    double top = p.y * at.ratio - at.half;
+    left = left > at.lowest ? left : at.lowest;
+    left = left < at.highestX ? left : at.highestX;
+    top = top > at.lowest ? top : at.lowest;
+    top = top < at.highestY ? top : at.highestY;
+    return {left + 0.5, top + 0.5};
+}
+
 // floor(v) for v well inside int, without a branch or a library call, so
-// that the loops below stay vectorised: truncation, one less where it
+// that the loop below stays vectorised: truncation, one less where it
 // rounded up.
 inline int floorToInt(double v)
 {
@@ -107,25 +128,36 @@ inline int floorToInt(double v)
     return truncated - (static_cast<double>(truncated) > v ? 1 : 0);
 }
 
-// The top-left corners of a batch of dots, in device pixels, by the one
-// mapping: the first column and row whose pixel centres lie inside each
-// dot. Independent per point and free of branches, so the compiler works
-// on several at once. The clamps turn NaN and every far value into a
-// corner off the picture before anything is converted to int.
+// The top-left corners of a batch of dots: the first column and row whose
+// pixel centres lie inside each dot. Independent per point and free of
+// branches, so the compiler works on several at once.
 BALLISTICS_VECTOR_CLONES void dotCorners(const double* xs, const double* ys, int n,
                                          const DotPlacement& at, int* columns, int* rows)
 {
     for (int i = 0; i < n; ++i) {
-        const PixelPoint p = at.map.toPixel(xs[i], ys[i]);
-        double left = p.x * at.ratio - at.half;
-        double top = p.y * at.ratio - at.half;
-        left = left > at.lowest ? left : at.lowest;
-        left = left < at.highestX ? left : at.highestX;
-        top = top > at.lowest ? top : at.lowest;
-        top = top < at.highestY ? top : at.highestY;
-        columns[i] = floorToInt(left + 0.5);
-        rows[i] = floorToInt(top + 0.5);
+        const Corner c = cornerOf(at, xs[i], ys[i]);
+        columns[i] = floorToInt(c.column);
+        rows[i] = floorToInt(c.row);
     }
+}
+
+// The same corners by truncation alone, which is the floor of every value
+// from 1 up: a path spends most of its dots inside the picture, away from
+// its top and left edges, and truncation spares the conversion back to
+// double and the comparison that the floor costs. Returns the least
+// corner; where it is 0 or less, some corners may be one too far right or
+// down, and the batch needs dotCorners.
+BALLISTICS_VECTOR_CLONES int truncatedCorners(const double* xs, const double* ys, int n,
+                                              const DotPlacement& at, int* columns, int* rows)
+{
+    int least = std::numeric_limits<int>::max();
+    for (int i = 0; i < n; ++i) {
+        const Corner c = cornerOf(at, xs[i], ys[i]);
+        columns[i] = static_cast<int>(c.column);
+        rows[i] = static_cast<int>(c.row);
+        least = std::min(least, std::min(columns[i], rows[i]));
+    }
+    return least;
 }
 
 // moved[i] = 1 where the dot i covers other pixels than the one before it,
@@ -253,7 +285,11 @@ void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
         const int n = std::min(count, kBatch);
         int columns[kBatch];
         int rows[kBatch];
-        dotCorners(xs, ys, n, placement, columns, rows);
+        // Truncation is the floor of every corner from 1 up; a batch with a
+        // corner below that, at the top or left edge or beyond, is worked
+        // out again with the floor itself.
+        if (truncatedCorners(xs, ys, n, placement, columns, rows) <= 0)
+            dotCorners(xs, ys, n, placement, columns, rows);
         // Most dots of a path cover the pixels of the one before: mark the
         // ones that move, eight to a word, and stamp only those.
         alignas(8) std::uint8_t moved[kBatch + 8] = {};
