@@ -257,6 +257,8 @@ PlotSurface::DotRun::DotRun(PlotSurface& surface)
     , m_bits(surface.m_image.bits())
     , m_stride(surface.m_image.bytesPerLine())
     , m_color(surface.m_foreground.rgb())
+    , m_width(surface.m_image.width())
+    , m_height(surface.m_image.height())
     , m_size(std::max(1, qRound(kPenWidth * surface.m_image.devicePixelRatio())))
 {
 }
@@ -292,8 +294,10 @@ void PlotSurface::DotRun::add(const double* xs, const double* ys, int count)
             dotCorners(xs, ys, n, placement, columns, rows);
         // Most dots of a path cover the pixels of the one before: mark the
         // ones that move, eight to a word, and stamp only those.
-        alignas(8) std::uint8_t moved[kBatch + 8] = {};
+        alignas(8) std::uint8_t moved[kBatch + 8];
         markMoves(columns, rows, n, m_lastColumn, m_lastRow, moved);
+        // The word of the last dot reads up to seven bytes past it.
+        std::memset(moved + n, 0, 8);
         for (int i = 0; i < n; i += 8) {
             std::uint64_t word;
             std::memcpy(&word, moved + i, sizeof word);
@@ -315,8 +319,8 @@ void PlotSurface::DotRun::stamp(int left, int top)
 {
     const int x0 = std::max(left, 0);
     const int y0 = std::max(top, 0);
-    const int x1 = std::min(left + m_size, m_surface.m_image.width());
-    const int y1 = std::min(top + m_size, m_surface.m_image.height());
+    const int x1 = std::min(left + m_size, m_width);
+    const int y1 = std::min(top + m_size, m_height);
     if (x0 >= x1)
         return;
     for (int row = y0; row < y1; ++row) {

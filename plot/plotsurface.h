@@ -83,6 +83,8 @@ public:
         uchar* m_bits;
         qsizetype m_stride;
         QRgb m_color;
+        int m_width;
+        int m_height;
         int m_size;
         // The last dot's corner; none yet, which no dot has.
         int m_lastColumn = std::numeric_limits<int>::min();
