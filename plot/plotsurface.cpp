@@ -323,9 +323,15 @@ void PlotSurface::DotRun::stamp(int left, int top)
     const int y1 = std::min(top + m_size, m_height);
     if (x0 >= x1)
         return;
-    for (int row = y0; row < y1; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(m_bits + row * m_stride);
-        std::fill(line + x0, line + x1, m_color);
+    // The colour and the length of a row set up once for all rows: the
+    // rows are a few pixels long, and a fill per row spent more on its
+    // set-up than on the pixels.
+    const QRgb color = m_color;
+    uchar* line = m_bits + y0 * m_stride + x0 * qsizetype(sizeof(QRgb));
+    for (int row = y0; row < y1; ++row, line += m_stride) {
+        auto* pixels = reinterpret_cast<QRgb*>(line);
+        for (int x = 0; x < x1 - x0; ++x)
+            pixels[x] = color;
     }
 }
 
