@@ -110,8 +110,13 @@ struct Corner {
 inline Corner cornerOf(const DotPlacement& at, double x, double y)
 {
     const PixelPoint p = at.map.toPixel(x, y);
-    double left = p.x * at.ratio - at.half;
-    double top = p.y * at.ratio - at.half;
+    // At ratio 1 the product is the logical point itself, to the bit; the
+    // compiler takes the test out of the loops and keeps a copy of each
+    // without the multiplication.
+    const double dx = at.ratio == 1 ? p.x : p.x * at.ratio;
+    const double dy = at.ratio == 1 ? p.y : p.y * at.ratio;
+    double left = dx - at.half;
+    double top = dy - at.half;
     left = left > at.lowest ? left : at.lowest;
     left = left < at.highestX ? left : at.highestX;
     top = top > at.lowest ? top : at.lowest;
