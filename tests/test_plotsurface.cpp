@@ -114,6 +114,12 @@ void TestPlotSurface::dotPlacement_data()
         QTest::newRow("one pixel in" + at) << ratio << 40.0 / kW << 10 - 15.0 / kH;
         QTest::newRow("bottom right corner" + at) << ratio << 40.0 << -5.0;
         QTest::newRow("ten pixels in" + at) << ratio << 400.0 / kW << 10 - 150.0 / kH;
+        // A dot whose first row, or first column, starts less than a
+        // device pixel outside the picture, the other one well inside:
+        // rounding toward zero there would put it one pixel too low, or
+        // too far right.
+        QTest::newRow("just under the top edge" + at) << ratio << 20.0 << 10 - 0.9 * 15 / kH;
+        QTest::newRow("just right of the left edge" + at) << ratio << 0.9 * 40 / kW << 2.5;
     }
 }
 
