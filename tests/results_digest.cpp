@@ -144,11 +144,22 @@ std::string modelResults(double v0, double degrees, double x, double y, double t
 {
     const Position p = PositionAt(v0, DegToRad(degrees), t);
     const std::optional<AimSolution> aim = AimAngles(v0, x, y);
-    return hex(DegToRad(degrees)) + ' ' + hex(RadToDeg(degrees)) + ' '
-        + hex(ThrowRange(v0, degrees)) + ' ' + hex(PeakHeight(v0, degrees)) + ' '
-        + hex(HeightAtDistance(v0, degrees, x)) + ' ' + hex(p.x) + ' ' + hex(p.y) + ' '
-        + (aim ? hex(aim->steep) + ' ' + hex(aim->flat) : std::string("no-angles")) + ' '
-        + verdictText(judge(x, y, t));
+    std::string line;
+    for (double v : {DegToRad(degrees), RadToDeg(degrees), ThrowRange(v0, degrees),
+                     PeakHeight(v0, degrees), HeightAtDistance(v0, degrees, x), p.x, p.y}) {
+        line += hex(v);
+        line += ' ';
+    }
+    if (aim) {
+        line += hex(aim->steep);
+        line += ' ';
+        line += hex(aim->flat);
+    } else {
+        line += "no-angles";
+    }
+    line += ' ';
+    line += verdictText(judge(x, y, t));
+    return line;
 }
 
 // Inputs (v0, degrees, x, y, t) whose results the tests pin, and the
@@ -185,7 +196,8 @@ void modelSection(const Options& options)
     };
     auto add = [](Digest& digest, std::string& line, double v) {
         digest.add(v);
-        line += ' ' + hex(v);
+        line += ' ';
+        line += hex(v);
     };
     const Formula formulas[] = {
         {"DegToRad",
@@ -346,9 +358,12 @@ void commandSection()
         for (const char* button : {"CmdCalc", "Command2", "Command1"}) {
             window.findChild<QPushButton*>(button)->click();
             std::string fields;
-            for (const char* name : outputs)
-                fields += " " + std::string(name) + "="
-                    + window.findChild<QLineEdit*>(name)->text().toStdString();
+            for (const char* name : outputs) {
+                fields += ' ';
+                fields += name;
+                fields += '=';
+                fields += window.findChild<QLineEdit*>(name)->text().toStdString();
+            }
             std::printf("command row %d %s:%s\n", row, button, fields.c_str());
             const QImage& image = window.findChild<Canvas*>("pic1")->surface().image();
             Digest pixels;
