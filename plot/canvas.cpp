@@ -52,7 +52,7 @@ void Canvas::fitSurface()
     dressSurface(*surface);
     surface->ClearPlot();
     if (m_surface)
-        surface->copyImage(m_surface->image());
+        m_surface->replay(*surface);
     m_surface = std::move(surface);
 }
 

@@ -46,7 +46,7 @@ protected:
 
 private:
     // Makes the backing image match the widget's size and pixel ratio,
-    // keeping what was drawn at the same logical places.
+    // drawing what was drawn anew on it.
     void fitSurface();
     // Gives the surface the widget's font and colours.
     void dressSurface(PlotSurface& surface) const;
