@@ -10,6 +10,7 @@
 #include "flight.h"
 #include "imagetools.h"
 #include "probes.h"
+#include "qtsetup.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -214,6 +215,9 @@ private:
 void TestPictureOut::initTestCase()
 {
     QVERIFY(m_scratch.isValid());
+    ballistics::setUpQt(*qApp);
+    // Where Qt keeps the user's settings here, which must stay empty.
+    QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
     // The file dialog opens on no desktop's own dialog here: Qt's own,
     // which the test can type into.
     QVERIFY(!QFileDialog().testOption(QFileDialog::DontUseNativeDialog));
@@ -226,7 +230,6 @@ void TestPictureOut::init()
                                 + QString::fromUtf8(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(m_home));
     qputenv("HOME", QFile::encodeName(m_home));
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 // Three entries, in the words and with the keys a user expects.
@@ -323,7 +326,7 @@ void TestPictureOut::save_data()
 
 // Ctrl+S opens the file dialog on a free name in the pictures folder, or
 // in the home folder; Return there writes the picture as drawn, and no
-// other file.
+// other file: not even the dialog's history in Qt's settings.
 void TestPictureOut::save()
 {
     QFETCH(QStringList, before);
@@ -366,6 +369,7 @@ void TestPictureOut::save()
     expected << home.filePath(saved);
     expected.sort();
     QCOMPARE(filesUnder(m_home), expected);
+    QCOMPARE(filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME")), QStringList());
 }
 
 // A file that cannot be written: a Russian message that names it, and

@@ -5,7 +5,7 @@
 // menu, are in the user's language, as the program installs them at
 // start; the program's own texts are as written.
 #include "canvas.h"
-#include "qttranslations.h"
+#include "qtsetup.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -61,7 +61,7 @@ private slots:
 void TestTranslations::initTestCase()
 {
     QCOMPARE(QLocale().language(), QLocale::Russian);
-    ballistics::installQtTranslations(*qApp);
+    ballistics::setUpQt(*qApp);
 }
 
 void TestTranslations::fieldMenus_data()
