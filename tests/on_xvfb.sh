@@ -10,15 +10,20 @@ set -euo pipefail
 
 # The server chooses the lowest number free in /tmp, and the clients of a
 # local display try the abstract socket of that number first, which is
-# shared by every /tmp of the machine: in a /tmp and a network namespace
-# of their own (as root, or in a user namespace), no other server on the
-# machine takes the display or its clients.
+# shared by every /tmp of the machine: in a network namespace of their own
+# (as root, or in a user namespace), no other server on the machine takes
+# the clients, and in a /tmp of their own, nor the display. In a chroot,
+# whose root is no mount point, a mount namespace cannot be had; its /tmp
+# is its own already.
 if [ -z "${ON_XVFB_PRIVATE:-}" ]; then
     export ON_XVFB_PRIVATE=1
-    private=(--mount --net)
-    [ "$(id -u)" -eq 0 ] || private=(--user --map-root-user "${private[@]}")
-    if unshare "${private[@]}" true 2>/dev/null; then
-        exec unshare "${private[@]}" bash -c 'mount -t tmpfs tmpfs /tmp && exec "$0" "$@"' "$0" "$@"
+    user=()
+    [ "$(id -u)" -eq 0 ] || user=(--user --map-root-user)
+    if unshare "${user[@]}" --mount --net true 2>/dev/null; then
+        exec unshare "${user[@]}" --mount --net bash -c 'mount -t tmpfs tmpfs /tmp && exec "$0" "$@"' \
+            "$0" "$@"
+    elif unshare "${user[@]}" --net true 2>/dev/null; then
+        exec unshare "${user[@]}" --net "$0" "$@"
     fi
     echo "on_xvfb.sh: no namespace of its own here; the display is the machine's" >&2
 fi
