@@ -45,6 +45,8 @@ export DISPLAY=":$(tr -d ' \n' <"$work/display")"
 wait_until 30 "Xvfb to answer on $DISPLAY" x_answers || { cat "$work/xvfb.log"; exit 1; }
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+# In a sanitizer build: what libdbus keeps is not the program's.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/xcb_lsan.supp
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
