@@ -147,12 +147,18 @@ void Canvas::printPicture()
     printer.setDocName(QStringLiteral("рисунок"));
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() == QDialog::Accepted)
-        print(printer);
+    if (dialog.exec() != QDialog::Accepted || print(printer))
+        return;
+    QMessageBox::warning(this, QStringLiteral("Печать"),
+                         QStringLiteral("Не удалось напечатать рисунок."));
 }
 
-void Canvas::print(QPrinter& printer) const
+bool Canvas::print(QPrinter& printer) const
 {
+    // A printer that cannot start, such as a file that cannot be written.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
     const int width = int(m_surface->map().width());
     const int height = int(m_surface->map().height());
     // Printer pixels per logical pixel of the picture, and the dots per
@@ -166,13 +172,13 @@ void Canvas::print(QPrinter& printer) const
     sheet.ClearPlot();
     m_surface->replay(sheet);
 
-    QPainter painter(&printer);
     // Kept as drawn, not compressed as a photograph, which would blur the
     // edges of its lines and digits.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     const QSizeF size(width * scale, height * scale);
     painter.drawImage(QRectF(QPointF((printer.width() - size.width()) / 2, 0), size),
                       sheet.image());
+    return painter.end();
 }
 
 void Canvas::fitSurface()

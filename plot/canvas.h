@@ -46,8 +46,9 @@ public:
     /// The picture on one page of the printer, as large as the page's
     /// printable area takes it and centred across it, drawn anew from
     /// what was drawn at the printer's resolution, held between 300 and
-    /// 600 dots per inch, and handed to it uncompressed.
-    void print(QPrinter& printer) const;
+    /// 600 dots per inch, and handed to it uncompressed. False when the
+    /// printer could not print it.
+    bool print(QPrinter& printer) const;
 
 public slots:
     /// Puts the picture on the clipboard as an image: the very pixels the
@@ -57,7 +58,8 @@ public slots:
     /// it; a file that cannot be written is reported, and nothing else
     /// happens.
     void savePicture();
-    /// Asks for a printer in the print dialog and prints the picture.
+    /// Asks for a printer in the print dialog and prints the picture; says
+    /// so when it could not.
     void printPicture();
 
 protected:

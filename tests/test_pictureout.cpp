@@ -206,6 +206,7 @@ private slots:
     void printDialog();
     void printToPdf_data();
     void printToPdf();
+    void printFails();
 
 private:
     QTemporaryDir m_scratch;
@@ -465,7 +466,7 @@ void TestPictureOut::printToPdf()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         QVERIFY(printer.setPageLayout(layout));
-        lesson.canvas->print(printer);
+        QVERIFY(lesson.canvas->print(printer));
     }
 
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
@@ -556,6 +557,19 @@ void TestPictureOut::printToPdf()
     QVERIFY2(differences.isEmpty(),
              qPrintable(QString::number(differences.size()) + QStringLiteral(" places: ")
                         + differences.mid(0, 10).join(QStringLiteral(", "))));
+}
+
+// A printer that cannot start, here a PDF file that cannot be written: the
+// print says so, and nothing is written.
+void TestPictureOut::printFails()
+{
+    Lesson lesson;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_home + QStringLiteral("/удалённая папка/рисунок.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QPainter::begin")));
+    QVERIFY(!lesson.canvas->print(printer));
+    QCOMPARE(filesUnder(m_home), QStringList());
 }
 
 QTEST_MAIN(TestPictureOut)
