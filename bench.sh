@@ -6,7 +6,7 @@
 # Benchmark, e.g. ./bench.sh --benchmark_format=json > bench.json
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh
+./scripts/deps.sh test
 cmake --preset bench >/dev/null
 # The benchmarks, and the two programs whose start-up bench/startup.sh
 # measures.

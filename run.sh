@@ -5,7 +5,7 @@
 # Installs what is missing, builds the program (Release) and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh
+./scripts/deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)"
 exec ./build/release/ui/ballistics "$@"

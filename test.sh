@@ -11,7 +11,7 @@
 # CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/deps.sh
+./scripts/deps.sh test
 jobs=$(nproc)
 fuzz_seconds=${BALLISTICS_FUZZ_SECONDS:-60}
 

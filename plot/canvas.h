@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The canvas pic1: shows its picture and keeps it when covered.
+// The canvas pic1: shows its picture, keeps it when covered, and hands it
+// out: to the clipboard, to a file and to a printer.
 #pragma once
 
 #include "plotsurface.h"
@@ -10,6 +11,8 @@
 
 #include <memory>
 
+class QPrinter;
+
 namespace ballistics {
 
 /// A sunken 2-pixel border, as on a classic picture box, around the
@@ -17,7 +20,9 @@ namespace ballistics {
 /// picture lives in a PlotSurface, a backing image at the screen's device
 /// pixel ratio: the commands draw on it, and painting only copies it.
 /// Texts are drawn in the widget's font, everything in the palette's
-/// window-text colour.
+/// window-text colour. Its context menu, and the standard keys while it
+/// has the focus, copy, save and print the picture; nothing else of the
+/// program writes anywhere.
 class Canvas : public QWidget {
     Q_OBJECT
 
@@ -38,6 +43,25 @@ public:
     /// What is drawn, for looking at.
     const PlotSurface& surface() const;
 
+    /// The picture on one page of the printer, as large as the page's
+    /// printable area takes it and centred across it, drawn anew from
+    /// what was drawn at the printer's resolution, held between 300 and
+    /// 600 dots per inch, and handed to it uncompressed. False when the
+    /// printer could not print it.
+    bool print(QPrinter& printer) const;
+
+public slots:
+    /// Puts the picture on the clipboard as an image: the very pixels the
+    /// canvas shows, at the screen's pixel ratio.
+    void copyPicture();
+    /// Asks in the file dialog where to save the picture as PNG, and saves
+    /// it; a file that cannot be written is reported, and nothing else
+    /// happens.
+    void savePicture();
+    /// Asks for a printer in the print dialog and prints the picture; says
+    /// so when it could not.
+    void printPicture();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -46,7 +70,7 @@ protected:
 
 private:
     // Makes the backing image match the widget's size and pixel ratio,
-    // keeping what was drawn at the same logical places.
+    // drawing what was drawn anew on it.
     void fitSurface();
     // Gives the surface the widget's font and colours.
     void dressSurface(PlotSurface& surface) const;

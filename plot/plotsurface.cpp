@@ -196,22 +196,19 @@ void PlotSurface::setTextFont(const QFont& font)
 void PlotSurface::ClearPlot()
 {
     m_image.fill(m_background);
-}
-
-void PlotSurface::copyImage(const QImage& image)
-{
-    QPainter painter(&m_image);
-    painter.drawImage(QPointF(0, 0), image);
+    m_record.clear();
 }
 
 void PlotSurface::PlotDot(double x, double y)
 {
+    m_record.emplace_back(Dot{x, y});
     DotRun run(*this);
     run.add(x, y);
 }
 
 void PlotSurface::PlotLine(double x1, double y1, double x2, double y2)
 {
+    m_record.emplace_back(Line{x1, y1, x2, y2});
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return;
     x1 = farPoint(x1);
@@ -229,6 +226,7 @@ void PlotSurface::PlotLine(double x1, double y1, double x2, double y2)
 
 void PlotSurface::PlotCircle(double x, double y, double r)
 {
+    m_record.emplace_back(Circle{x, y, r});
     const PixelPoint c = m_map.toPixel(x, y);
     const double radius = std::abs(m_map.toPixelLength(r));
     if (!isSafe(c.x) || !isSafe(c.y) || !(radius < kSafeRange))
@@ -245,6 +243,7 @@ void PlotSurface::PlotCircle(double x, double y, double r)
 
 void PlotSurface::PlotText(long long n)
 {
+    m_record.emplace_back(Text{m_currentX, m_currentY, n});
     const PixelPoint p = m_map.toPixel(m_currentX, m_currentY);
     // Text runs to the right of and below its anchor: an anchor on or past
     // the right or bottom edge shows nothing.
@@ -255,6 +254,35 @@ void PlotSurface::PlotText(long long n)
     painter.setPen(m_foreground);
     painter.setFont(m_font);
     painter.drawText(QPointF(p.x, p.y + QFontMetricsF(m_font).ascent()), text);
+}
+
+void PlotSurface::drawRun(DotSource source)
+{
+    {
+        DotRun run(*this);
+        source(run);
+    }
+    m_record.emplace_back(Run{std::move(source)});
+}
+
+void PlotSurface::replay(PlotSurface& onto) const
+{
+    Q_ASSERT(&onto != this);
+    for (const Operation& operation : m_record) {
+        if (const auto* dot = std::get_if<Dot>(&operation)) {
+            onto.PlotDot(dot->x, dot->y);
+        } else if (const auto* line = std::get_if<Line>(&operation)) {
+            onto.PlotLine(line->x1, line->y1, line->x2, line->y2);
+        } else if (const auto* circle = std::get_if<Circle>(&operation)) {
+            onto.PlotCircle(circle->x, circle->y, circle->r);
+        } else if (const auto* text = std::get_if<Text>(&operation)) {
+            onto.m_currentX = text->x;
+            onto.m_currentY = text->y;
+            onto.PlotText(text->n);
+        } else if (const auto* run = std::get_if<Run>(&operation)) {
+            onto.drawRun(run->source);
+        }
+    }
 }
 
 PlotSurface::DotRun::DotRun(PlotSurface& surface)

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture of the canvas: a backing image on which the drawing
-// operations work in world coordinates.
+// operations work in world coordinates, and the record of those
+// operations, from which the picture can be drawn anew at any resolution.
 #pragma once
 
 #include "worldmap.h"
@@ -11,7 +12,10 @@
 #include <QFont>
 #include <QImage>
 
+#include <functional>
 #include <limits>
+#include <variant>
+#include <vector>
 
 namespace ballistics {
 
@@ -23,6 +27,11 @@ namespace ballistics {
 class PlotSurface {
 public:
     static constexpr int kPenWidth = 3;
+
+    class DotRun;
+    /// Adds the points of a row of dots to the run it is given, the same
+    /// points every time it is called.
+    using DotSource = std::function<void(DotRun&)>;
 
     PlotSurface(int width, int height, qreal devicePixelRatio = 1.0);
 
@@ -38,10 +47,8 @@ public:
     /// looks as written once.
     void setTextFont(const QFont& font);
 
-    /// Copies an image onto this one at the same logical places.
-    void copyImage(const QImage& image);
-
-    /// Fills the whole picture with the background colour.
+    /// Fills the whole picture with the background colour, and forgets
+    /// what was drawn.
     void ClearPlot();
     /// A square dot of the pen width centred on (x, y), which becomes the
     /// current point.
@@ -54,6 +61,16 @@ public:
     /// The whole number n with its top-left corner at the current point,
     /// a blank standing in the sign's place when n is not negative.
     void PlotText(long long n);
+    /// The row of dots that the source adds to a DotRun. The surface keeps
+    /// the source, not the points, to draw them again in a replay.
+    void drawRun(DotSource source);
+
+    /// Draws on the other surface, by the same operations in the same
+    /// order, everything drawn here since the last ClearPlot, in that
+    /// surface's colours and font and at its size and resolution: on a
+    /// surface of the same size and pixel ratio, cleared to the same
+    /// background, the pixels come out the same.
+    void replay(PlotSurface& onto) const;
 
     /// Dots in a row, each exactly as PlotDot would draw it. A dot is a
     /// square of size = round(3 * ratio) device pixels around the device
@@ -62,10 +79,9 @@ public:
     /// column is floor(cx - size / 2 + 0.5) and its first row likewise. A
     /// dot that covers the same pixels as the one before, or none of the
     /// picture, is not stamped again; the last point becomes the current
-    /// point.
+    /// point. Runs are made by PlotDot and drawRun alone, which record them.
     class DotRun {
     public:
-        explicit DotRun(PlotSurface& surface);
         ~DotRun();
         DotRun(const DotRun&) = delete;
         DotRun& operator=(const DotRun&) = delete;
@@ -75,7 +91,10 @@ public:
         void add(const double* xs, const double* ys, int count);
 
     private:
+        friend class PlotSurface;
         static constexpr int kBatch = 512;
+
+        explicit DotRun(PlotSurface& surface);
 
         void stamp(int left, int top);
 
@@ -95,8 +114,29 @@ public:
     };
 
 private:
+    // What was drawn since the last ClearPlot, operation by operation, in
+    // world coordinates; a text keeps the current point it was written at.
+    struct Dot {
+        double x, y;
+    };
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    struct Circle {
+        double x, y, r;
+    };
+    struct Text {
+        double x, y;
+        long long n;
+    };
+    struct Run {
+        DotSource source;
+    };
+    using Operation = std::variant<Dot, Line, Circle, Text, Run>;
+
     QImage m_image;
     WorldMap m_map;
+    std::vector<Operation> m_record;
     QColor m_foreground = Qt::black;
     QColor m_background = Qt::white;
     QFont m_font;

@@ -36,12 +36,13 @@ const std::vector<double>& sampleTimes()
 void TraceTrajectory(PlotSurface& plot, double v0, double radians, double groundOffset)
 {
     const Flight flight(v0, radians);
-    PlotSurface::DotRun dots(plot);
-    double xs[kSampleBatch];
-    double ys[kSampleBatch];
-    forEachSampleBatch([&](const double* times, int n) {
-        pathPositions(flight, times, n, groundOffset, xs, ys);
-        dots.add(xs, ys, n);
+    plot.drawRun([flight, groundOffset](PlotSurface::DotRun& dots) {
+        double xs[kSampleBatch];
+        double ys[kSampleBatch];
+        forEachSampleBatch([&](const double* times, int n) {
+            pathPositions(flight, times, n, groundOffset, xs, ys);
+            dots.add(xs, ys, n);
+        });
     });
 }
 

@@ -8,6 +8,8 @@
 #   1. a packager's configure, with nothing but cmake, g++ and Qt installed;
 #   2. ./run.sh, which must open the window on an X display of this machine;
 #   3. ./test.sh, as CI runs it: as root, with no display.
+# For the last two it says how many packages the command installed and
+# how much apt fetched for them.
 # Needs root, debootstrap, Xvfb and xdotool. The chroot is kept in
 # build/bare/RELEASE.tar for the next run; --fresh makes it anew.
 # Usage: scripts/bare-machine.sh bookworm|trixie [--fresh]
@@ -51,6 +53,23 @@ trap cleanup EXIT
 git clone -q --no-local "$source" "$work/repository"
 echo "== checking $(git -C "$work/repository" log -1 --format='%h %s')"
 
+# installs ROOT: the packages installed in the chroot, and the bytes of the
+# archives in apt's cache there, which apt keeps after installing them.
+installs() {
+    local root=$1
+    dpkg-query --admindir="$root/var/lib/dpkg" -W -f='${db:Status-Status}\n' | grep -cx installed
+    find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -printf '%s\n' | awk '{s += $1} END {print s + 0}'
+}
+
+# report_installs WHAT ROOT: what the command installed into the chroot
+# since it was laid out from the base.
+report_installs() {
+    local what=$1 root=$2 now
+    now=($(installs "$root"))
+    echo "$what installed $((now[0] - base_installs[0])) packages, apt fetched" \
+        "$(((now[1] - base_installs[1] + 500000) / 1000000)) MB"
+}
+
 # A fresh copy of the chroot with a clone of this repository in /root.
 fresh_root() {
     local root=$bare/$release-$1
@@ -61,6 +80,8 @@ fresh_root() {
     git clone -q --no-local "$work/repository" "$root/root/ballistics"
     echo "$root"
 }
+base_installs=($(installs "$(fresh_root base)"))
+rm -rf "$bare/$release-base"
 
 # in_root ROOT COMMAND: runs the command in the chroot as CI does, with
 # only PATH, HOME and the UTF-8 LANG of a terminal, and the chroot's own
@@ -106,6 +127,7 @@ shown() {
 started=$(date +%s)
 wait_until 3600 "./run.sh to open the window" shown || { tail -n 30 "$work/run.log"; exit 1; }
 echo "the window is open after $(($(date +%s) - started)) s: $(xwininfo -id "$(window_of "$title")" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
+report_installs ./run.sh "$root"
 kill -- "-$check_pid"
 wait "$check_pid" 2>/dev/null || true
 check_pid=
@@ -119,6 +141,8 @@ root=$(fresh_root test)
 started=$(date +%s)
 status=0
 in_root "$root" "CI=true ./test.sh </dev/null" >"$bare/$release-test.log" 2>&1 || status=$?
-echo "./test.sh took $(($(date +%s) - started)) s and ended with status $status; its last lines:"
+echo "./test.sh took $(($(date +%s) - started)) s and ended with status $status"
+report_installs ./test.sh "$root"
+echo "its last lines:"
 tail -n 12 "$bare/$release-test.log"
 exit $status

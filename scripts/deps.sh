@@ -2,41 +2,62 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building, running and testing the
-# program need, on Debian 12 (bookworm) or 13 (trixie). Does nothing when
-# every one of them is already present. With the argument "screenshots" it
-# also installs what scripts/screenshot.sh needs.
+# Installs the Debian packages that a task needs, on Debian 12 (bookworm)
+# or 13 (trixie); does nothing when every one of them is already present.
+#   scripts/deps.sh run          building and running the program (./run.sh)
+#   scripts/deps.sh test         that, and every test (./test.sh, ./bench.sh)
+#   scripts/deps.sh screenshots  that, and what scripts/screenshot.sh needs
+# With no argument it installs the test set.
 set -euo pipefail
 
-packages=(
-  # build; git dates the package by the last commit
-  cmake g++ make pkg-config clang-format file git
-  # the locale sources from which a test builds a locale with a decimal comma
-  locales
-  qt6-base-dev qt6-base-dev-tools
+# Building and running.
+run_packages=(
+  cmake g++ make qt6-base-dev qt6-base-dev-tools
   # the correctly rounded sines, cosines, tangents and powers of the model
   libmpfr-dev
-  # the offscreen platform of the widget tests, and the Wayland platform
-  qt6-qpa-plugins qt6-wayland
   # the fonts that stand in for the window's Windows fonts
   fonts-liberation2
-  # tests: the real window under a virtual X display, driven by a real X
-  # client, and under a headless Wayland compositor
+  # the Wayland platform, and Qt's own texts in the user's language
+  qt6-wayland qt6-translations-l10n
+)
+# Testing, one tool or group of tools to a line: a new test tool goes in
+# as a line of its own, with what it is for.
+test_packages=(
+  # the format test; git dates the package by the last commit
+  clang-format git
+  # the locale sources from which tests build a German and a Russian locale
+  locales
+  # the offscreen platform of the widget tests
+  qt6-qpa-plugins
+  # the real window under a virtual X display, driven by a real X client,
+  # and under a headless Wayland compositor
   xvfb xauth xdotool xclip x11-utils weston
   # accessibility over AT-SPI, on a private session bus
   at-spi2-core python3 python3-pyatspi dbus-daemon
+  # the printed page read back: pdfinfo, pdfimages, pdftoppm
+  poppler-utils
   # packaging: the Debian package, its checker and the validators of its
   # desktop files
-  dpkg-dev lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream
   # benchmarks
   libbenchmark-dev bc
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
 )
-if [ "${1:-}" = screenshots ]; then
+screenshot_packages=(
   # xwd, and ImageMagick to turn its dumps into PNG files
-  packages+=(x11-apps imagemagick)
-fi
+  x11-apps imagemagick
+)
+
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  screenshots) packages=("${run_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [run|test|screenshots]" >&2
+    exit 2
+    ;;
+esac
 
 release=unknown
 if [ -r /etc/os-release ]; then
@@ -65,4 +86,6 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Of apt's report, how many packages come and how much it fetches.
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" \
+  | sed -n -e '/newly installed/p' -e '/^Need to get/p'

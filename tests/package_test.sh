@@ -43,7 +43,8 @@ echo "Recommends: $(field Recommends)"
 [[ ", $(field Depends)," == *", fonts-liberation2,"* ]] || fail "no dependency on fonts-liberation2"
 [[ "$(field Depends)" != *qt6-qpa-plugins* && ", $(field Depends)," != *", fonts-liberation,"* ]] \
     || fail "depends on packages the program does not use"
-[ "$(field Recommends)" = qt6-wayland ] || fail "does not recommend qt6-wayland"
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
+    || fail "does not recommend qt6-wayland and qt6-translations-l10n"
 
 # Built hardened, with no RUNPATH.
 dpkg-deb -x "$deb" "$work/contents"

@@ -74,6 +74,15 @@ void TestHiDpi::canvasAtFullResolution()
     QCOMPARE(picture.devicePixelRatio(), ratio);
     const QSize area = ballistics::drawingArea();
     QCOMPARE(picture.size(), QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+
+    // And painted as it is, a device pixel for each of its pixels: on a
+    // projector at 1.5 the picture is as sharp as at 1, not enlarged.
+    auto* canvas = driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"));
+    const QImage painted = renderOnMarker(canvas, {}).convertToFormat(QImage::Format_RGB32);
+    const int border = qRound(ballistics::Canvas::kBorder * ratio);
+    QImage inside = painted.copy(QRect(QPoint(border, border), picture.size()));
+    inside.setDevicePixelRatio(ratio);
+    QCOMPARE(inside, picture.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestHiDpi::nothingUnpainted_data()

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window used by keyboard alone: from the focus in txtA, Tab walks the
-// fields in the window's order, keys fill them and Space presses buttons.
+// fields in the window's order, keys fill them, and Space, Enter and
+// Return press buttons.
 #include "imagetools.h"
 #include "windowdriver.h"
 
@@ -16,6 +17,10 @@ class TestKeyboard : public QObject {
 
 private slots:
     void everyCommandByKeys();
+    void enterPressesTheButton_data();
+    void enterPressesTheButton();
+    void enterInAFieldDoesNothing_data();
+    void enterInAFieldDoesNothing();
 
 private:
     static QWidget* focused() { return QApplication::focusWidget(); }
@@ -30,6 +35,96 @@ private:
     }
     static void type(const char* text) { QTest::keyClicks(focused(), QString::fromUtf8(text)); }
 };
+
+namespace {
+
+// What the window shows: every field's text, and the picture.
+struct Shown {
+    QStringList texts;
+    QImage picture;
+
+    explicit Shown(WindowDriver& driver)
+        : picture(driver.canvas().copy())
+    {
+        for (const QLineEdit* field : driver.window.findChildren<QLineEdit*>())
+            texts << field->text();
+    }
+    bool operator==(const Shown&) const = default;
+};
+
+} // namespace
+
+void TestKeyboard::enterPressesTheButton_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (const char* button : {"CmdCalc", "Command2", "Command1"}) {
+        QTest::addRow("Return on %s", button)
+            << QByteArray(button) << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::addRow("Enter on %s", button)
+            << QByteArray(button) << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+}
+
+// The key on the focused button does what a click on it does, and only
+// once.
+void TestKeyboard::enterPressesTheButton()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    WindowDriver clicked;
+    clicked.typeExample();
+    clicked.click(button.constData());
+
+    WindowDriver driver;
+    driver.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    driver.typeExample();
+    auto* target = driver.window.findChild<QPushButton*>(QString::fromLatin1(button));
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focused(), target);
+    const Shown before(driver);
+    int clicks = 0;
+    connect(target, &QPushButton::clicked, [&] { ++clicks; });
+    press(key, modifiers);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!(Shown(driver) == before));
+    QVERIFY(Shown(driver) == Shown(clicked));
+    QCOMPARE(focused(), target);
+}
+
+void TestKeyboard::enterInAFieldDoesNothing_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// In a field the key presses no button, moves no focus and changes no
+// text, in every field of the window.
+void TestKeyboard::enterInAFieldDoesNothing()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    WindowDriver driver;
+    driver.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    driver.typeExample();
+    const Shown before(driver);
+    int clicks = 0;
+    for (QPushButton* button : driver.window.findChildren<QPushButton*>())
+        connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    for (QLineEdit* field : driver.window.findChildren<QLineEdit*>()) {
+        field->setFocus(Qt::TabFocusReason);
+        press(key, modifiers);
+        QCOMPARE(focused(), field);
+    }
+    QCOMPARE(clicks, 0);
+    QVERIFY(Shown(driver) == before);
+}
 
 void TestKeyboard::everyCommandByKeys()
 {

@@ -3,11 +3,14 @@
 
 // The canvas's world window, its drawing operations and the two frames'
 // axes, looked at pixel by pixel.
+#include "aiming.h"
 #include "drawingarea.h"
+#include "flight.h"
 #include "frames.h"
 #include "imagetools.h"
 #include "plotsurface.h"
 #include "probes.h"
+#include "tracer.h"
 
 #include <QTest>
 
@@ -39,6 +42,57 @@ QRectF inkBox(const QImage& image)
     return {left / s, top / s, (right - left + 1) / s, (bottom - top + 1) / s};
 }
 
+// The pictures that a replay must give again: each command's, and one of
+// every operation at the edges and beyond.
+enum class Drawing { Throw, HitThePoint, Edges };
+
+void draw(PlotSurface& plot, Drawing drawing)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    switch (drawing) {
+    case Drawing::Throw:
+        TraceTrajectory(plot, 20, DegToRad(45), 0);
+        DrawThrowAxes(plot);
+        plot.PlotLine(35, 0.2, 45, 0.2);
+        plot.PlotLine(20, 5, 20, 10);
+        break;
+    case Drawing::HitThePoint: {
+        const auto angles = AimAngles(20, 30, 5);
+        QVERIFY(angles);
+        TraceTrajectory(plot, 20, angles->steep, kPointFrameOffset);
+        TraceTrajectory(plot, 20, angles->flat, kPointFrameOffset);
+        DrawPointAxes(plot);
+        MarkPoint(plot, 30, 5);
+        break;
+    }
+    case Drawing::Edges:
+        plot.PlotDot(40, 5);
+        plot.PlotText(40);
+        plot.PlotDot(0, -5);
+        plot.PlotText(-5);
+        plot.PlotDot(7.3, 8.1);
+        plot.PlotText(-123);
+        plot.PlotLine(35, 0.2, inf, 0.2);
+        plot.PlotLine(-1e300, 5, 1e300, 5);
+        plot.PlotLine(std::nan(""), 1, 2, 3);
+        plot.PlotCircle(39.9, 9.9, 2);
+        plot.PlotCircle(20, 2, inf);
+        TraceTrajectory(plot, 0, 1, 0);
+        break;
+    }
+}
+
+// A surface dressed alike for every picture that is compared.
+PlotSurface dressed(qreal ratio)
+{
+    PlotSurface plot(kW, kH, ratio);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    plot.setTextFont(font);
+    plot.setForeground(Qt::darkBlue);
+    return plot;
+}
+
 } // namespace
 
 class TestPlotSurface : public QObject {
@@ -65,6 +119,11 @@ private slots:
     void extremeCoordinates();
     void linesToInfinity();
     void hugeLinesAreClipped();
+    void replayGivesTheSamePixels_data();
+    void replayGivesTheSamePixels();
+    void replayAtAnotherRatio_data();
+    void replayAtAnotherRatio();
+    void replayStartsAtTheLastClear();
 };
 
 void TestPlotSurface::mapping_data()
@@ -390,6 +449,80 @@ void TestPlotSurface::hugeLinesAreClipped()
     for (int y = 0; y < int(plot.map().toPixel(0, 4).y); y += 5)
         QVERIFY(isInk(image, column, y));
     QVERIFY(!isInk(image, column, kH - 2));
+}
+
+void TestPlotSurface::replayGivesTheSamePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Drawing>("drawing");
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        const QByteArray at = " at x" + QByteArray::number(ratio);
+        QTest::newRow("throw" + at) << ratio << Drawing::Throw;
+        QTest::newRow("hit the point" + at) << ratio << Drawing::HitThePoint;
+        QTest::newRow("edges" + at) << ratio << Drawing::Edges;
+    }
+}
+
+// What the canvas shows, drawn again from its record on a surface of the
+// same size and ratio: pixel for pixel the same.
+void TestPlotSurface::replayGivesTheSamePixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(Drawing, drawing);
+    PlotSurface original = dressed(ratio);
+    draw(original, drawing);
+    QVERIFY(inkCount(original.image()) > 0);
+    PlotSurface copy = dressed(ratio);
+    original.replay(copy);
+    QCOMPARE(copy.image(), original.image());
+    // The copy has recorded what it drew, as the original did.
+    PlotSurface again = dressed(ratio);
+    copy.replay(again);
+    QCOMPARE(again.image(), original.image());
+}
+
+void TestPlotSurface::replayAtAnotherRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Drawing>("drawing");
+    for (qreal ratio : {2.0, 4.17}) {
+        const QByteArray at = " at x" + QByteArray::number(ratio);
+        QTest::newRow("throw" + at) << ratio << Drawing::Throw;
+        QTest::newRow("hit the point" + at) << ratio << Drawing::HitThePoint;
+        QTest::newRow("edges" + at) << ratio << Drawing::Edges;
+    }
+}
+
+// Replayed at a finer ratio, the picture is drawn anew at that resolution:
+// the same pixels as drawing it there in the first place, not the coarse
+// ones enlarged.
+void TestPlotSurface::replayAtAnotherRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(Drawing, drawing);
+    PlotSurface screen = dressed(1);
+    draw(screen, drawing);
+    PlotSurface fine = dressed(ratio);
+    screen.replay(fine);
+    PlotSurface direct = dressed(ratio);
+    draw(direct, drawing);
+    QCOMPARE(fine.image(), direct.image());
+}
+
+// What was drawn before the last ClearPlot is not drawn again.
+void TestPlotSurface::replayStartsAtTheLastClear()
+{
+    PlotSurface plot = dressed(1);
+    draw(plot, Drawing::Throw);
+    plot.ClearPlot();
+    PlotSurface blank = dressed(1);
+    plot.replay(blank);
+    QCOMPARE(inkCount(blank.image()), 0);
+
+    draw(plot, Drawing::HitThePoint);
+    PlotSurface copy = dressed(1);
+    plot.replay(copy);
+    QCOMPARE(copy.image(), plot.image());
 }
 
 QTEST_MAIN(TestPlotSurface)

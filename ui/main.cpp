@@ -5,6 +5,7 @@
 // loop; closing the window ends it.
 #include "commandline.h"
 #include "mainwindow.h"
+#include "qtsetup.h"
 #include "startupguard.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    ballistics::setUpQt(app);
     QGuiApplication::setWindowIcon(windowIcon());
     // The window's fixed layout is drawn the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -117,9 +117,13 @@ void MainWindow::buildControls()
             control = edit;
             break;
         }
-        case ControlKind::Button:
-            control = new QPushButton(text, this);
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, this);
+            // Enter and Return press the focused button, as Space does.
+            button->setAutoDefault(true);
+            control = button;
             break;
+        }
         case ControlKind::Canvas: {
             auto* canvas = new Canvas(this);
             canvas->setBackground(backgroundOf(row, colours));
