@@ -34,6 +34,8 @@ test_packages=(
   xvfb xauth xdotool xclip x11-utils weston
   # accessibility over AT-SPI, on a private session bus
   at-spi2-core python3 python3-pyatspi dbus-daemon
+  # dbus-send, which starts the accessibility bus and waits until it is up
+  dbus-bin
   # the printed page read back: pdfinfo, pdfimages, pdftoppm
   poppler-utils
   # packaging: the Debian package, its checker and the validators of its

@@ -26,51 +26,53 @@ wait_until() {
     done
 }
 
-x_answers() {
-    xdpyinfo >/dev/null 2>&1
+# start_xvfb DIR: a virtual X display; exports DISPLAY and sets xvfb_pid.
+# Xvfb chooses the number itself (-displayfd): the lowest one whose lock
+# file it can make, which no other server can then take, and it writes the
+# number only once it accepts clients. The server listens only on its
+# socket file in /tmp/.X11-unix: the abstract socket it would also open is
+# shared by every chroot and container of the machine, where two servers
+# of one number would take each other's clients. And it does not reset
+# when its last client leaves, as a first short-lived client (xdotool,
+# xprop) does: a client that connects during the reset is turned away.
+start_xvfb() {
+    local dir=$1
+    : >"$dir/xvfb.display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local -noreset \
+        3>"$dir/xvfb.display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    named() { [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+    wait_until 30 "Xvfb to name its display" named || return 1
+    if [ ! -s "$dir/xvfb.display" ]; then
+        echo "Xvfb ended without a display:" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(tr -d ' \n' <"$dir/xvfb.display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR=$dir
 }
 
-# start_xvfb DIR: a virtual X display; exports DISPLAY and sets xvfb_pid.
-# The number is drawn at random from 100 to 999, and drawn again if it is
-# taken: a server that has just stopped on a low number may still take
-# its socket file with it, and the lowest free number is where the next
-# server would start. The server listens only on that socket file in
-# /tmp/.X11-unix: the abstract socket it would also open is shared by
-# every chroot and container of the machine, where two servers of one
-# number would take each other's clients. And it does not reset when its
-# last client leaves, as the first one, which asks whether it answers,
-# does: a client that connects during the reset is turned away.
-start_xvfb() {
-    local dir=$1 number tick
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        number=$((100 + RANDOM % 900))
-        [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -nolisten local -noreset \
-            2>"$dir/xvfb.log" &
-        xvfb_pid=$!
-        export DISPLAY=":$number"
-        # Up to 30 s for it to answer; a server that finds its number taken
-        # ends at once, and the next number is tried. The lock file names
-        # the server that holds the number: ours, not one that started at
-        # the same moment.
-        for ((tick = 0; tick < 600; tick++)); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if [ "$({ tr -d ' \n' <"/tmp/.X$number-lock"; } 2>/dev/null)" = "$xvfb_pid" ] && x_answers; then
-                unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-                export XDG_RUNTIME_DIR=$dir
-                return 0
-            fi
-            sleep 0.05
-        done
-        if kill -0 "$xvfb_pid" 2>/dev/null; then
-            echo "gave up after 30 s waiting for Xvfb to answer on $DISPLAY" >&2
-            kill "$xvfb_pid"
-            return 1
-        fi
-        wait "$xvfb_pid" 2>/dev/null || true
-    done
-    echo "no free X display number in ten tries" >&2
-    return 1
+# start_session_bus DIR: a private D-Bus session bus with the accessibility
+# bus on it, as a desktop session has, and Qt's accessibility bridge on for
+# the programs started after it; exports DBUS_SESSION_BUS_ADDRESS and sets
+# bus_pid. Start the display first: the accessibility bus also announces
+# itself on the X display.
+start_session_bus() {
+    local dir=$1
+    : >"$dir/bus.address"
+    dbus-daemon --session --nofork --print-address=3 3>"$dir/bus.address" >"$dir/dbus.log" 2>&1 &
+    bus_pid=$!
+    addressed() { grep -q . "$dir/bus.address" || ! kill -0 "$bus_pid" 2>/dev/null; }
+    wait_until 30 "the session bus to give its address" addressed || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus.address")
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { cat "$dir/dbus.log" >&2; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS
+    # Asking for its address starts the accessibility bus and returns once
+    # it is up.
+    dbus-send --session --print-reply=literal --reply-timeout=30000 --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null || { cat "$dir/dbus.log" >&2; return 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 }
 
 # start_weston DIR [SCALE]: weston's headless compositor with an output of

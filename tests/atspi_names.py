@@ -5,11 +5,8 @@
 and checks the names of its fields, buttons and canvas, and that nothing of
 a divider strip is read."""
 import sys
-import time
 
-import pyatspi
-
-TITLE = "Компьютерная модель баллистического движения"
+from atspi_window import DriveError, wait_for_window
 
 EXPECTED = {
     "V\u043e, м/с", "A, град", "S, м", "L, м", "X1, м", "H1, м", "L1, м",
@@ -19,49 +16,19 @@ EXPECTED = {
 }
 
 
-def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None:
-            continue
-        for frame in app:
-            if frame is not None and frame.name == TITLE:
-                return frame
-    return None
-
-
-def shown(node):
-    states = node.getState()
-    return states.contains(pyatspi.STATE_SHOWING) or states.contains(pyatspi.STATE_VISIBLE)
-
-
-def read(node, out):
-    """The names a screen reader would speak: those of shown objects."""
-    for child in node:
-        if child is None:
-            continue
-        if shown(child):
-            out.append((child.getRoleName(), child.name))
-        read(child, out)
-
-
 def main():
-    frame = None
-    for _ in range(300):
-        frame = find_frame()
-        if frame is not None:
-            break
-        time.sleep(0.1)
-    if frame is None:
-        print("gave up after 30 s waiting for the window over AT-SPI")
+    try:
+        window = wait_for_window()
+    except DriveError as error:
+        print(error)
         return 1
-    names = []
-    read(frame, names)
-    spoken = {name for _, name in names}
+    # The names a screen reader would speak: those of shown objects.
+    controls = window.controls()
+    spoken = {control.name for control in controls}
     missing = EXPECTED - spoken
     placeholders = [name for name in spoken if name.startswith("Label")]
-    for role, name in names:
-        print(f"{role}: {name}")
+    for control in controls:
+        print(f"{control.role}: {control.name}")
     if missing:
         print("missing:", sorted(missing))
     if placeholders:

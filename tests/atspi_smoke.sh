@@ -12,17 +12,8 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ "${ATSPI_SMOKE_INNER:-}" != 1 ]; then
-    export ATSPI_SMOKE_INNER=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-
 new_scratch
-
 start_xvfb "$work"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-sleep 0.5
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_session_bus "$work"
 "$program" 2>"$work/app.log" &
 /usr/bin/python3 "$here/atspi_names.py"

@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real window on a virtual X display: found by its title, known to the
-# desktop by its class and icon, typed into and clicked with a real X
-# client, and a result read back through the clipboard.
+# desktop by its class and icon, and used as its user does, with real X
+# keys and clicks into controls found by their accessible names: a throw
+# typed with the mouse's help, a point with the keyboard alone. The results
+# are read by name, and through the clipboard as a user copies them.
 # Usage: smoke_xvfb.sh PROGRAM DESKTOP-FILE
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
@@ -14,7 +16,7 @@ title="Компьютерная модель баллистического дв
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
 
-for tool in Xvfb xdotool xclip xwininfo xprop; do
+for tool in Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -29,6 +31,7 @@ fail() {
 }
 
 start_xvfb "$work" || fail "no X display"
+start_session_bus "$work" || fail "no session bus with the accessibility bus"
 "$program" 2>"$work/app.log" &
 app_pid=$!
 
@@ -48,41 +51,43 @@ echo "WM_CLASS class: $class, StartupWMClass: $expected_class"
 icon=$(xprop -id "$window" _NET_WM_ICON)
 grep -q "Icon (16 x 16)" <<<"$icon" || fail "no window icon (_NET_WM_ICON)"
 
-# Input goes where the pointer clicks only once the window has the focus.
-xdotool windowfocus --sync "$window"
+# One step of the user's, on the control of that accessible name.
+drive() {
+    /usr/bin/python3 "$here/atspi_window.py" "$@" 2>"$work/drive.log" || fail "$1 $2: $(cat "$work/drive.log")"
+}
 
-# Points inside the controls, in window pixels.
-type_into() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    xdotool key --window "$window" ctrl+a BackSpace
-    xdotool type --window "$window" --delay 5 "$3"
-}
-type_into 100 52 20    # txtV0
-type_into 370 52 45    # txtA
-type_into 590 84 35    # txtS
-type_into 590 116 10   # txtL
-type_into 780 80 20    # Text4, X1
-type_into 780 106 5    # Text1, H1
-type_into 780 138 5    # Text3, L1
-xdotool mousemove --window "$window" 776 240 click 1   # CmdCalc
+# The focus starts in the angle's field, not in the top-left one.
+focused=$(drive focused)
+[ "$focused" = "A, град" ] || fail "the focus starts in \"$focused\", expected \"A, град\""
 
-# Selects the field's text and copies it, then reads the clipboard; a busy
-# machine may take a moment to answer.
-copied() {
-    printf '' | xclip -selection clipboard
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    xdotool key --window "$window" ctrl+a ctrl+c
-    sleep 0.1
-    text=$(xclip -selection clipboard -o 2>/dev/null || true)
-    [ -n "$text" ]
-}
-read_field() {
-    wait_until 20 "the field at $1,$2 to be copied" copied "$1" "$2" || fail "could not read a field"
-    printf '%s' "$text"
-}
-range=$(read_field 600 228)        # txtX
-verdict=$(read_field 664 300)      # txtM
+# The throw and the targets, each field clicked into and typed.
+drive fill "Vо, м/с" 20
+drive fill "A, град" 45
+drive fill "S, м" 35
+drive fill "L, м" 10
+drive fill "X1, м" 20
+drive fill "H1, м" 5
+drive fill "L1, м" 5
+drive click "Бросок"
+range=$(drive wait-text "X max, м")
+verdict=$(drive wait-text "Горизонтальная мишень")
 echo "X max: $range, horizontal target: $verdict"
 [ "$range" = "40" ] || fail "expected X max 40"
 [ "$verdict" = "Попадание" ] || fail "expected Попадание"
+# What a user copies out of the fields is what they show.
+copied_range=$(drive copy "X max, м")
+copied_verdict=$(drive copy "Горизонтальная мишень")
+echo "copied: $copied_range, $copied_verdict"
+[ "$copied_range" = "40" ] || fail "copied X max \"$copied_range\", expected 40"
+[ "$copied_verdict" = "Попадание" ] || fail "copied \"$copied_verdict\", expected Попадание"
+
+# The point and its command by the keyboard alone: Tab to each control.
+drive enter "X точки" 30
+drive enter "Y точки" 5
+drive press "Попасть по точке"
+steep=$(drive wait-text "Получившийся угол 1, град")
+flat=$(drive wait-text "Получившийся угол 2, град")
+echo "angles: $steep, $flat"
+[ "$steep" = "63" ] && [ "$flat" = "36" ] || fail "expected the angles 63 and 36"
+kill -0 "$app_pid" 2>/dev/null || fail "the program has exited"
 echo "smoke test passed"
