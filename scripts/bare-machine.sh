@@ -115,6 +115,8 @@ in_root "$root" "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get in
 echo "== $release: ./run.sh opens the window"
 root=$(fresh_root run)
 start_xvfb "$work"
+# The display's cookie, where the chroot's clients look for it.
+cp "$XAUTHORITY" "$root/root/.Xauthority"
 # In a session of its own, so that the window goes with the whole group.
 X_SOCKETS=/tmp/.X11-unix setsid bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" ./run.sh \
     >"$work/run.log" 2>&1 &

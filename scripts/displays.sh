@@ -26,19 +26,30 @@ wait_until() {
     done
 }
 
-# start_xvfb DIR: a virtual X display; exports DISPLAY and sets xvfb_pid.
-# Xvfb chooses the number itself (-displayfd): the lowest one whose lock
-# file it can make, which no other server can then take, and it writes the
-# number only once it accepts clients. The server listens only on its
-# socket file in /tmp/.X11-unix: the abstract socket it would also open is
-# shared by every chroot and container of the machine, where two servers
-# of one number would take each other's clients. And it does not reset
-# when its last client leaves, as a first short-lived client (xdotool,
-# xprop) does: a client that connects during the reset is turned away.
+# start_xvfb DIR: a virtual X display; exports DISPLAY and XAUTHORITY and
+# sets xvfb_pid. Xvfb chooses the number itself (-displayfd) and writes it
+# once it accepts clients: the lowest number whose abstract socket it can
+# bind. That socket keeps two such servers apart: its name is held by one
+# server of the whole machine, every chroot and container included, and
+# clients try it first; the socket file in /tmp/.X11-unix is not enough,
+# as a server starting on the same number replaces it, one stopping
+# removes it, and a chroot may have a /tmp of its own. Only clients that
+# hold this script's cookie are let in, so that a client of a server that
+# listens on its socket file alone, and so lands on this one, is turned
+# away rather than putting its windows here. No TCP. The server does not
+# reset when its last client leaves, as a first short-lived client
+# (xdotool, xprop) does: a client that connects during the reset is
+# turned away.
 start_xvfb() {
-    local dir=$1
+    local dir=$1 cookie name
+    export XAUTHORITY=$dir/Xauthority
+    : >"$XAUTHORITY"
+    # One entry for every display number: the number is known only later.
+    cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    name=$(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n')
+    echo "ffff 0000  0000  0012 $name 0010 $cookie" | xauth -q -f "$XAUTHORITY" nmerge - || return 1
     : >"$dir/xvfb.display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten local -noreset \
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -listen local -nolisten tcp -noreset \
         3>"$dir/xvfb.display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     named() { [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
@@ -77,12 +88,13 @@ start_session_bus() {
 
 # start_weston DIR [SCALE]: weston's headless compositor with an output of
 # the given scale; exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR and sets
-# weston_pid.
+# weston_pid. Its debug extension is on, for weston-debug to list the
+# surfaces it shows.
 start_weston() {
     local dir=$1 scale=${2:-1}
     export XDG_RUNTIME_DIR=$dir/runtime-$scale
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    weston --backend=headless-backend.so --socket=wayland-test --scale="$scale" --idle-time=0 \
+    weston --backend=headless-backend.so --socket=wayland-test --scale="$scale" --idle-time=0 --debug \
         >"$dir/weston-$scale.log" 2>&1 &
     weston_pid=$!
     wait_until 30 "weston to start" test -S "$XDG_RUNTIME_DIR/wayland-test" || return 1

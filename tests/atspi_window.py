@@ -181,6 +181,14 @@ class Window:
         xdotool("windowfocus", "--sync", self._x_window)
         wait_until(self.is_active, f'the window "{self.title}" to become active')
 
+    def describe_focus(self):
+        """Where the focus is, as the program and the X server see it."""
+        control = self.focused()
+        where = f'"{control.name}"' if control else "no control"
+        active = "active" if self.is_active() else "not active"
+        x_focus = subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True, text=True).stdout.strip()
+        return f"the focus is in {where}, the window is {active}, X gives the input focus to window {x_focus}"
+
     def key(self, *keys):
         """Presses the keys, each with its modifiers (ctrl+a), in the window."""
         self.activate()
@@ -197,7 +205,10 @@ class Window:
             now = self.focused()
             return now is not None and (before is None or now.accessible != before.accessible)
 
-        wait_until(moved, f'the focus to leave "{before_name}" after Tab')
+        try:
+            wait_until(moved, f'the focus to leave "{before_name}" after Tab')
+        except DriveError as error:
+            raise DriveError(f"{error}; {self.describe_focus()}") from None
 
     def move_pointer_away(self):
         """Puts the pointer outside the window, so that no control shows the
@@ -249,7 +260,10 @@ class Control:
         x, y = self.middle()
         xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
         if self.focusable():
-            wait_until(self.is_focused, f'"{self.name}" to take the focus after a click')
+            try:
+                wait_until(self.is_focused, f'"{self.name}" to take the focus after a click at {x}, {y}')
+            except DriveError as error:
+                raise DriveError(f"{error}; {self.window.describe_focus()}") from None
 
     def focus(self):
         """Presses Tab until this control has the focus; at most once round

@@ -21,12 +21,15 @@ for tool in Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send; do
 done
 
 new_scratch
+# On stderr, which a step's output read into a variable leaves alone.
 fail() {
-    echo "$1"
-    echo "-- the program's own output:"
-    cat "$work/app.log" 2>/dev/null || true
-    echo "-- Xvfb's:"
-    cat "$work/xvfb.log" 2>/dev/null || true
+    {
+        echo "$1"
+        echo "-- the program's own output:"
+        cat "$work/app.log" 2>/dev/null || true
+        echo "-- Xvfb's:"
+        cat "$work/xvfb.log" 2>/dev/null || true
+    } >&2
     exit 1
 }
 
