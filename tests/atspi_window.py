@@ -90,12 +90,13 @@ def xdotool(*args):
 
 
 def _frames(title):
+    """The top-level windows of that title, or all with None."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None:
             continue
         for frame in app:
-            if frame is not None and frame.name == title:
+            if frame is not None and (title is None or frame.name == title):
                 yield frame
 
 
@@ -106,7 +107,11 @@ def wait_for_window(title=None, seconds=60):
     def found():
         return next(_frames(title), None)
 
-    return Window(wait_until(found, f'the window "{title}" over AT-SPI', seconds), title)
+    try:
+        return Window(wait_until(found, f'the window "{title}" over AT-SPI', seconds), title)
+    except DriveError as error:
+        shown = [f'"{frame.name}"' for frame in _frames(None)]
+        raise DriveError(f"{error}; the windows there: {', '.join(shown) or 'none'}") from None
 
 
 def _shown(node):
@@ -151,10 +156,10 @@ class Window:
         for control in self.controls():
             if control.name == name:
                 return control
-            if control.name:
-                present.append(control.name)
+            if control.name and control.role != "label":
+                present.append(f'"{control.name}"')
         raise DriveError(f'the window has no control named "{name}"; '
-                         f"its named controls: {', '.join(present)}")
+                         f"its fields, buttons and canvas are named {', '.join(present)}")
 
     def focused(self):
         """The control that holds the keyboard focus, or None."""

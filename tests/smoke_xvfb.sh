@@ -27,8 +27,8 @@ fail() {
         echo "$1"
         echo "-- the program's own output:"
         cat "$work/app.log" 2>/dev/null || true
-        echo "-- Xvfb's:"
-        cat "$work/xvfb.log" 2>/dev/null || true
+        echo "-- Xvfb's, less the numbers it found taken:"
+        grep -v '^_XSERVTrans' "$work/xvfb.log" 2>/dev/null || true
     } >&2
     exit 1
 }
