@@ -16,4 +16,4 @@ new_scratch
 start_xvfb "$work"
 start_session_bus "$work"
 "$program" 2>"$work/app.log" &
-/usr/bin/python3 "$here/atspi_names.py"
+/usr/bin/python3 -B "$here/atspi_names.py"
