@@ -37,8 +37,13 @@ anew each time; NAME is an accessible name):
     atspi_window.py away            the pointer off the window
 
 It exits with 1 and says why on stderr when a step fails. The title is the
-program's unless BALLISTICS_TITLE names another window. X input needs
-DISPLAY and a UTF-8 locale (xdotool matches the Cyrillic title only then).
+program's unless BALLISTICS_TITLE names another window.
+
+The program must have been started with Qt's accessibility bridge on, on
+a session bus that has the accessibility bus (start_session_bus in
+scripts/displays.sh sets up both). Run it with Debian's /usr/bin/python3,
+which has pyatspi. Reading works on X and on Wayland; X input needs DISPLAY
+and a UTF-8 locale (xdotool matches the Cyrillic title only then).
 """
 import os
 import subprocess
@@ -48,7 +53,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TITLE = "Компьютерная модель баллистического движения"
@@ -61,6 +66,9 @@ POLL_SECONDS = 0.05
 # names, which this window never changes. States (the focus above all) are
 # asked for each time: a kept one would be as old as the first answer.
 CACHED = Atspi.Cache.CHILDREN | Atspi.Cache.PARENT | Atspi.Cache.NAME | Atspi.Cache.ROLE | Atspi.Cache.INTERFACES
+# libatspi takes a program that has not answered within 0.8 s for hung; on
+# a loaded machine the program may well take longer.
+Atspi.set_timeout(10000, 30000)
 
 
 class DriveError(Exception):
@@ -150,14 +158,14 @@ class Window:
         return out
 
     def find(self, name):
-        """The shown control of that accessible name; DriveError naming it if
-        the window has none."""
-        present = []
-        for control in self.controls():
-            if control.name == name:
-                return control
-            if control.name and control.role != "label":
-                present.append(f'"{control.name}"')
+        """The shown control of that accessible name, a field or button
+        before a caption of the same words; DriveError naming it if the
+        window has none."""
+        named = [control for control in self.controls() if control.name == name]
+        named.sort(key=lambda control: control.role == "label")
+        if named:
+            return named[0]
+        present = [f'"{control.name}"' for control in self.controls() if control.name and control.role != "label"]
         raise DriveError(f'the window has no control named "{name}"; '
                          f"its fields, buttons and canvas are named {', '.join(present)}")
 
@@ -366,7 +374,7 @@ def _main(argv):
         "away": (0, lambda w: w.move_pointer_away()),
     }
     if not argv or argv[0] not in steps:
-        print(__doc__.split("As a command")[1], file=sys.stderr)
+        print(__doc__, file=sys.stderr)
         return 2
     count, step = steps[argv[0]]
     args = argv[1:]
@@ -377,6 +385,9 @@ def _main(argv):
         out = step(wait_for_window(), *args)
     except DriveError as error:
         print(error, file=sys.stderr)
+        return 1
+    except GLib.Error as error:
+        print(f"AT-SPI: {error.message}", file=sys.stderr)
         return 1
     if out is not None:
         print(out)
