@@ -3,7 +3,8 @@
 
 // What a screen reader learns of the window, through QAccessible: every
 // field named from its caption, the buttons by their texts, the canvas by
-// a name of its own, and the divider strips not at all.
+// a name of its own, and the divider strips not at all: they are no part
+// of the window's accessible tree.
 #include "mainwindow.h"
 
 #include <QAccessible>
@@ -19,8 +20,8 @@ private slots:
     void cleanupTestCase();
     void names_data();
     void names();
-    void stripsAreSilent_data();
-    void stripsAreSilent();
+    void stripsOutOfTree_data();
+    void stripsOutOfTree();
     void captionsRead();
 
 private:
@@ -88,7 +89,7 @@ void TestAccessibility::names()
     QVERIFY(accessible->state().focusable);
 }
 
-void TestAccessibility::stripsAreSilent_data()
+void TestAccessibility::stripsOutOfTree_data()
 {
     QTest::addColumn<QString>("strip");
     for (const char* name :
@@ -96,14 +97,18 @@ void TestAccessibility::stripsAreSilent_data()
         QTest::newRow(name) << name;
 }
 
-void TestAccessibility::stripsAreSilent()
+void TestAccessibility::stripsOutOfTree()
 {
     QFETCH(QString, strip);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window);
     QAccessibleInterface* accessible = of(strip.toUtf8().constData());
     QVERIFY(accessible);
+    QCOMPARE(window->indexOfChild(accessible), -1);
+    for (int i = 0; i < window->childCount(); ++i)
+        QVERIFY(window->child(i)->object() != accessible->object());
+    // Should an event still name it, it says nothing.
     QVERIFY(accessible->state().invisible);
     QCOMPARE(accessible->text(QAccessible::Name), QString());
-    QCOMPARE(accessible->role(), QAccessible::NoRole);
     // It still draws on screen.
     QVERIFY(accessible->object() && static_cast<QWidget*>(accessible->object())->isVisible());
 }

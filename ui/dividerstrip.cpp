@@ -9,8 +9,9 @@ namespace ballistics {
 
 namespace {
 
-// Says "invisible", with no role and no name, so that screen readers pass
-// the strip by; it still draws on screen.
+// The window's accessible tree leaves the strip out; should an event of
+// the toolkit still name it, it says "invisible", with no role and no
+// name, so that screen readers pass it by. It still draws on screen.
 class SilentAccessible : public QAccessibleWidget {
 public:
     explicit SilentAccessible(QWidget* widget)

@@ -3,7 +3,7 @@
 
 // A divider strip: a label that draws a thin line or a blank panel. It
 // shows only its background; its placeholder caption is never drawn, and
-// assistive technology is told it is not there.
+// it is no part of the window's accessible tree (WindowAccessible).
 #pragma once
 
 #include <QLabel>

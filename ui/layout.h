@@ -20,7 +20,7 @@ enum class ControlKind {
     Button,
     Canvas,
     Label, ///< a caption
-    Strip, ///< a divider strip: a label that is never announced or read
+    Strip, ///< a divider strip: a label that is no part of the accessible tree
 };
 
 enum class FontId {
@@ -50,6 +50,9 @@ struct ControlRow {
     Background background;
     int tabIndex;                         ///< focus order; -1 for controls that take no focus
     const char* accessibleName = nullptr; ///< for assistive technology, UTF-8
+    /// What the field means, UTF-8: its tooltip and its accessible
+    /// description alike; nullptr for none.
+    const char* help = nullptr;
 };
 
 struct FontFace {

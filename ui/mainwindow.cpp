@@ -4,16 +4,20 @@
 #include "mainwindow.h"
 
 #include "aiming.h"
+#include "announcer.h"
 #include "canvas.h"
 #include "dividerstrip.h"
 #include "flight.h"
 #include "frames.h"
 #include "layout.h"
 #include "numbers.h"
+#include "spoken.h"
 #include "tracer.h"
 #include "verdict.h"
+#include "windowaccessible.h"
 #include "windowpalette.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +85,9 @@ QString verdictWord(std::optional<Verdict> verdict)
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
+    // Before any control is made: the window's accessible tree leaves out
+    // the divider strips.
+    QAccessible::registerAccessibleInterface(new WindowAccessible(this));
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(title());
     setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
@@ -90,6 +97,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     buildControls();
     bindMembers();
+    m_announcer = new Announcer(this);
+    pic1->setAccessibleDescription(spoken::emptyPicture());
     txtA->setFocus();
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
@@ -149,6 +158,10 @@ void MainWindow::buildControls()
         control->setFont(fontFor(row.font));
         if (row.accessibleName)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.help) {
+            control->setToolTip(QString::fromUtf8(row.help));
+            control->setAccessibleDescription(QString::fromUtf8(row.help));
+        }
         if (row.tabIndex >= 0)
             focusable.emplace_back(row.tabIndex, control);
     }
@@ -218,12 +231,17 @@ void MainWindow::CmdCalc_Click()
     showWhole(Text2, peak);
     Text5->setText(verdictWord(judge(heightAtTarget, h1, l1)));
 
-    if (!std::isfinite(range) || !std::isfinite(heightAtTarget) || !std::isfinite(peak))
+    const QString sentence = spoken::throwResults(txtX->text(), Text2->text(), txtM->text(),
+                                                  Text5->text());
+    if (!std::isfinite(range) || !std::isfinite(heightAtTarget) || !std::isfinite(peak)) {
+        report(spoken::emptyPicture(), sentence);
         return;
+    }
     TraceTrajectory(plot, v0, DegToRad(a), kThrowFrameOffset);
     DrawThrowAxes(plot);
     plot.PlotLine(s, 0.2, s + l, 0.2);
     plot.PlotLine(x1, h1, x1, h1 + l1);
+    report(spoken::throwPicture(txtX->text(), Text2->text(), {s, l, x1, h1, l1}), sentence);
 }
 
 void MainWindow::Command2_Click()
@@ -234,6 +252,7 @@ void MainWindow::Command2_Click()
     const double y = fieldValue(Text7);
     MarkPoint(plot, x, y);
     DrawPointAxes(plot);
+    report(spoken::pointPicture(x, y), spoken::pointMarked(x, y));
 }
 
 void MainWindow::Command1_Click()
@@ -251,6 +270,7 @@ void MainWindow::Command1_Click()
         Text9->clear();
         DrawPointAxes(plot);
         MarkPoint(plot, x, y);
+        report(spoken::outOfReachPicture(x, y), spoken::outOfReach());
         return;
     }
     TraceTrajectory(plot, v0, angles->steep, kPointFrameOffset);
@@ -259,6 +279,14 @@ void MainWindow::Command1_Click()
     showWhole(Text8, RadToDeg(angles->steep));
     showWhole(Text9, RadToDeg(angles->flat));
     MarkPoint(plot, x, y);
+    report(spoken::anglesPicture(x, y, Text8->text(), Text9->text()),
+           spoken::angles(Text8->text(), Text9->text()));
+}
+
+void MainWindow::report(const QString& picture, const QString& sentence)
+{
+    pic1->setAccessibleDescription(picture);
+    m_announcer->announce(sentence);
 }
 
 } // namespace ballistics

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace ballistics {
 
+class Announcer;
 class Canvas;
 
 class MainWindow : public QWidget {
@@ -38,6 +39,9 @@ private:
     // start-up with a message that names it.
     void bindMembers();
     template <class Control> void bind(Control*& member, const char* name);
+    // Tells a screen reader what the command did: the canvas's description
+    // of its new picture, and the sentence spoken at once.
+    void report(const QString& picture, const QString& sentence);
 
     QLineEdit* txtV0 = nullptr;
     QLineEdit* txtA = nullptr;
@@ -58,6 +62,7 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* Command1 = nullptr;
     Canvas* pic1 = nullptr;
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace ballistics
