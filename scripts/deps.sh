@@ -36,6 +36,8 @@ test_packages=(
   at-spi2-core python3 python3-pyatspi dbus-daemon
   # dbus-send, which starts the accessibility bus and waits until it is up
   dbus-bin
+  # the Orca screen reader, whose speech a test reads from its debug log
+  orca
   # the printed page read back: pdfinfo, pdfimages, pdftoppm
   poppler-utils
   # packaging: the Debian package, its checker and the validators of its

@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The real window's accessible names over AT-SPI under Xvfb: a private
-# session bus with the accessibility bus on it, the program with Qt's
-# accessibility bridge on, and a pyatspi client reading the tree.
+# The real window over AT-SPI under Xvfb: a private session bus with the
+# accessibility bus on it, the program with Qt's accessibility bridge on,
+# and a pyatspi client reading the tree: atspi_names.py, or the script
+# given after the program.
+# Usage: atspi_smoke.sh PROGRAM [SCRIPT]
 set -euo pipefail
 # The window and its names are Cyrillic: read them in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-program=$1
+program=$1 script=${2:-atspi_names.py}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
 
@@ -16,4 +18,4 @@ new_scratch
 start_xvfb "$work"
 start_session_bus "$work"
 "$program" 2>"$work/app.log" &
-/usr/bin/python3 -B "$here/atspi_names.py"
+/usr/bin/python3 -B "$here/$script"

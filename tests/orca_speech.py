@@ -1,0 +1,308 @@
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Listens to Orca while the real window is used as a pupil who cannot see
+it uses it: the inputs typed, each button pressed by keyboard (Space) and by
+a click, the focus moved on to the canvas, back to the button and to the
+canvas again. What Orca says up to each sentence, and of the canvas as
+the focus comes to it, is printed.
+
+Orca needs no speech server to say what it would say: its debug log has
+every phrase as a line "SPEECH OUTPUT: '...'". The log goes to a terminal
+of this script's, where Orca writes it line by line, so each phrase can be
+read as soon as it is said. Orca handles the program's events in their
+order, so once it has spoken of a later one, it has said all it will of
+those before.
+
+Checked for every press: Orca says the command's sentence once, in the
+texts the fields show, and nothing more of it when the focus comes back
+to the button; the canvas, when it gets the focus, is read with the
+description of its new picture.
+
+Usage: orca_speech.py SCRATCH-FOLDER (with DISPLAY and the session bus of
+orca_speech.sh)
+"""
+import os
+import re
+import subprocess
+import sys
+import threading
+import tty
+
+from atspi_window import DriveError, wait_for_window, wait_until
+
+# Orca 43 writes "SPEECH OUTPUT: 'text'{voice}", Orca 48 "... 'text' {voice}".
+PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+
+# On a loaded machine Orca, logging every event, can fall well behind.
+SECONDS = 90
+
+EXAMPLE = [("V\u043e, м/с", "20"), ("A, град", "45"), ("S, м", "35"), ("L, м", "10"),
+           ("X1, м", "20"), ("H1, м", "5"), ("L1, м", "5"), ("X точки", "20"), ("Y точки", "5")]
+
+THROW_FRAME = "Оси броска: от 0 до 40 м вдаль, от -5 до 10 м в высоту."
+POINT_FRAME = "Оси точки: от 0 до 40 м вдаль, от -1 до 14 м в высоту."
+NONE = "нет значения"
+
+
+class Orca:
+    """Orca on the session bus, its phrases collected as it says them."""
+
+    def __init__(self, work):
+        master, slave = os.openpty()
+        # Lines as they are written, with no carriage returns added.
+        tty.setraw(slave)
+        self._master = master
+        self._slave = slave
+        self._phrases = []
+        self._lock = threading.Lock()
+        prefs = os.path.join(work, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        # No speech server is started: the phrases are logged all the same.
+        env = dict(os.environ, SPEECHD_CMD=os.path.join(work, "no-speech-dispatcher"))
+        self._output = open(os.path.join(work, "orca.out"), "wb")
+        self._log = open(os.path.join(work, "orca.log"), "wb")
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
+            env=env, stdin=subprocess.DEVNULL, stdout=self._output, stderr=subprocess.STDOUT)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self._log.write(chunk)
+            *lines, pending = (pending + chunk).split(b"\n")
+            for line in lines:
+                match = PHRASE.search(line.decode("utf-8", "replace"))
+                if match:
+                    with self._lock:
+                        self._phrases.append(match.group(1))
+
+    def mark(self):
+        """Where the phrases said from now on begin."""
+        with self._lock:
+            return len(self._phrases)
+
+    def since(self, mark):
+        with self._lock:
+            return list(self._phrases[mark:])
+
+    def wait_for(self, mark, wanted, what):
+        """Waits until a phrase said since the mark satisfies wanted."""
+        def said():
+            if self.process.poll() is not None:
+                raise DriveError(f"Orca ended with {self.process.returncode}")
+            return any(wanted(phrase) for phrase in self.since(mark))
+
+        try:
+            wait_until(said, what, SECONDS)
+        except DriveError as error:
+            raise DriveError(f"{error}; Orca said: {self.since(mark)}") from None
+
+    def flush(self):
+        self._log.flush()
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self._output.close()
+        self._log.close()
+        os.close(self._slave)
+        os.close(self._master)
+
+
+def spoken(phrase, sentence):
+    """Orca 43 puts the role's name before a notification's text (in the C
+    locale of the test); Orca 48 says an announcement as it is."""
+    return phrase in (sentence, f"notification {sentence}")
+
+
+def named(name, text, unit):
+    return f"{name} {text} {unit}" if text else f"{name} — {NONE}"
+
+
+def throw_sentence(window):
+    """What the throw's fields show, in the words of the window."""
+    text = lambda name: window.find(name).text()  # noqa: E731
+    return (f"{named('X max', text('X max, м'), 'м')}, {named('Y max', text('Y max, м'), 'м')}, "
+            f"горизонтальная мишень — {text('Горизонтальная мишень') or NONE}, "
+            f"вертикальная — {text('Вертикальная мишень') or NONE}.")
+
+
+def point_sentence(window):
+    text = lambda name: window.find(name).text()  # noqa: E731
+    return f"Точка X {text('X точки')} м, Y {text('Y точки')} м обведена кружком."
+
+
+def angles_sentence(window):
+    angle = lambda name: f"{window.find(name).text()} град"  # noqa: E731
+    return (f"Получившиеся углы {angle('Получившийся угол 1, град')} и "
+            f"{angle('Получившийся угол 2, град')}.")
+
+
+class Listener:
+    def __init__(self, window, orca):
+        self.window = window
+        self.orca = orca
+        self.failures = []
+
+    def check(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+            print("FAILED:", message)
+
+    def settle(self):
+        """Paces the keys: waits until Orca has echoed a Shift pressed now.
+        An Orca that falls far behind the program's events drops those of
+        controls without the focus, a notification among them."""
+        mark = self.orca.mark()
+        self.window.key("shift")
+        self.orca.wait_for(mark, lambda p: "shift" in p, "Orca to echo Shift")
+
+    def tab(self, keys="Tab"):
+        self.window.key(keys)
+        self.settle()
+
+    def tab_to(self, control):
+        """Moves the focus to the control by Tab, one press at a time."""
+        for _ in range(len(self.window.controls()) + 1):
+            if control.is_focused():
+                return
+            self.tab()
+        raise DriveError(f'Tab never brings the focus to "{control.name}"')
+
+    def enter(self, name, text):
+        """Tabs to the field, as a pupil who cannot see it does, and types."""
+        field = self.window.find(name)
+        self.tab_to(field)
+        field.type(text)
+        self.settle()
+
+    def hear(self, control, wanted, what):
+        """Tabs to the control and waits until Orca says what it should;
+        returns what Orca said up to that."""
+        mark = self.orca.mark()
+        self.tab_to(control)
+        self.orca.wait_for(mark, wanted, what)
+        said = self.orca.since(mark)
+        return said[:next(i for i, p in enumerate(said) if wanted(p)) + 1]
+
+    def command(self, button, sentence, picture, from_fields=None):
+        """Presses the button by keyboard and then by a click; checks what
+        Orca says each time, and what it reads of the canvas."""
+        canvas = self.window.find("Поле траекторий")
+        read = lambda p: picture in p  # noqa: E731
+        for way in ("keyboard", "click"):
+            control = self.window.find(button)
+            if way == "keyboard":
+                self.tab_to(control)
+                mark = self.orca.mark()
+                self.window.key("space")
+            else:
+                mark = self.orca.mark()
+                control.click()
+            self.orca.wait_for(mark, lambda p: spoken(p, sentence), f'Orca to say "{sentence}"')
+            pressed = self.orca.since(mark)
+            print(f"-- {button}, pressed by {'Space' if way == 'keyboard' else 'a click'}:")
+            for phrase in pressed[:next(i for i, p in enumerate(pressed) if spoken(p, sentence)) + 1]:
+                print(f"   '{phrase}'")
+            if from_fields:
+                shown = from_fields(self.window)
+                self.check(shown == sentence, f'the fields say "{shown}", Orca "{sentence}"')
+            described = canvas.accessible.description
+            self.check(described == picture, f'the canvas is described as "{described}"')
+
+            # The canvas is read with its new picture as the focus comes to
+            # it; back on the button, Orca names the button and says the
+            # results no more; and on the canvas once again. Orca handles
+            # the program's events in their order, so once it has read the
+            # canvas again, it has said all it will of the press.
+            reading = self.hear(canvas, read, f'Orca to read the canvas as "{picture}"')
+            print("   then, with the focus on the canvas:")
+            for phrase in reading[-2:]:
+                print(f"   '{phrase}'")
+            self.hear(control, lambda p: p.startswith(button), f'Orca to name "{button}"')
+            self.hear(canvas, read, "Orca to read the canvas again")
+            said = self.orca.since(mark)
+            times = sum(spoken(p, sentence) for p in said)
+            self.check(times == 1,
+                       f'"{sentence}" said {times} times after one {way} press of "{button}"')
+
+
+def main(work):
+    orca = Orca(work)
+    try:
+        mark = orca.mark()
+        orca.wait_for(mark, lambda p: p.startswith("Screen reader on"), "Orca to start")
+        window = wait_for_window()
+        window.activate()
+        listener = Listener(window, orca)
+        for name, text in EXAMPLE:
+            listener.enter(name, text)
+
+        listener.command(
+            "Бросок",
+            "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет.",
+            THROW_FRAME + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень"
+            " от 35 до 45 м, вертикальная мишень на 20 м, от 5 до 10 м в высоту.",
+            throw_sentence)
+        listener.command(
+            "Показать точку",
+            "Точка X 20 м, Y 5 м обведена кружком.",
+            POINT_FRAME + " Точка X 20 м, Y 5 м обведена кружком.",
+            point_sentence)
+        listener.command(
+            "Попасть по точке",
+            "Получившиеся углы 74 град и 29 град.",
+            POINT_FRAME + " Два пути броска через точку X 20 м, Y 5 м, под углами 74 град и 29 град;"
+            " точка обведена кружком.",
+            angles_sentence)
+
+        # Results without a value: no speed for the throw, too little for
+        # the point.
+        listener.enter("V\u043e, м/с", "0")
+        listener.command(
+            "Бросок",
+            f"X max 0 м, Y max 0 м, горизонтальная мишень — Недолет, вертикальная — {NONE}.",
+            "Поле пусто.",
+            throw_sentence)
+        listener.enter("V\u043e, м/с", "5")
+        listener.command(
+            "Попасть по точке",
+            "При этой скорости в точку не попасть.",
+            POINT_FRAME + " Точка X 20 м, Y 5 м обведена кружком. При этой скорости в точку не"
+            " попасть.")
+        for name in ("Получившийся угол 1, град", "Получившийся угол 2, град"):
+            listener.check(window.find(name).text() == "", f'"{name}" still shows an angle')
+    except DriveError as error:
+        print(error)
+        print("-- everything Orca said:")
+        for phrase in orca.since(0):
+            print(f"   '{phrase}'")
+        orca.flush()
+        for name in ("orca.log", "orca.out"):
+            print(f"-- the end of {name}:")
+            with open(os.path.join(work, name), errors="replace") as output:
+                print(output.read()[-6000:])
+        return 1
+    finally:
+        orca.stop()
+    if listener.failures:
+        print(f"{len(listener.failures)} checks failed")
+        return 1
+    print("Orca said every result once, as the fields show it")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
