@@ -116,7 +116,7 @@ public:
         // Through the window, as the window system delivers the click.
         QTest::mouseClick(driver.window.windowHandle(), Qt::RightButton, {},
                           canvas->mapTo(&driver.window, canvas->rect().center()));
-        QTRY_VERIFY(pick.shown());
+        QVERIFY(QTest::qWaitFor([&] { return pick.shown(); }));
     }
 
     WindowDriver driver;
@@ -275,7 +275,7 @@ void TestPictureOut::copy()
     else
         QTest::keySequence(lesson.canvas, QKeySequence::Copy);
 
-    QTRY_VERIFY(!clipboard->image().isNull());
+    QVERIFY(QTest::qWaitFor([&] { return !clipboard->image().isNull(); }));
     const QImage picture = pixels(lesson.driver.canvas());
     const qreal ratio = lesson.canvas->devicePixelRatioF();
     const QSize area = ballistics::Canvas::drawingArea(lesson.canvas->size());
@@ -291,7 +291,7 @@ void TestPictureOut::copy()
                      QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
         QVERIFY2(xclip.waitForStarted(), "xclip is missing");
         // The program answers xclip's request from its event loop.
-        QTRY_COMPARE_WITH_TIMEOUT(xclip.state(), QProcess::NotRunning, 20000);
+        QVERIFY(QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 20000));
         QCOMPARE(xclip.exitCode(), 0);
         QCOMPARE(pixels(QImage::fromData(xclip.readAllStandardOutput(), "PNG")), picture);
     }
@@ -301,7 +301,8 @@ void TestPictureOut::copy()
     field->setFocus();
     field->selectAll();
     QTest::keySequence(field, QKeySequence::Copy);
-    QTRY_COMPARE(clipboard->text(), QStringLiteral("40"));
+    QVERIFY(QTest::qWaitFor([&] { return !clipboard->text().isEmpty(); }));
+    QCOMPARE(clipboard->text(), QStringLiteral("40"));
 }
 
 void TestPictureOut::save_data()
@@ -401,7 +402,7 @@ void TestPictureOut::saveFails()
         QTest::keyClick(name, Qt::Key_Return);
     });
     lesson.pickFromMenu(QStringLiteral("Сохранить рисунок…"));
-    QTRY_VERIFY(close.shown());
+    QVERIFY(QTest::qWaitFor([&] { return close.shown(); }));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     QCOMPARE(message,
