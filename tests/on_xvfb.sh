@@ -17,8 +17,11 @@ done
 new_scratch
 start_xvfb "$work" || exit 1
 export QT_QPA_PLATFORM=xcb
-# In a sanitizer build: what libdbus keeps is not the program's.
-export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/xcb_lsan.supp
+# In a sanitizer build, LeakSanitizer would report what Qt's xcb platform
+# and libdbus keep to the end when they find no session bus (more of it
+# with Qt 6.8); the same test programs check for the program's own leaks
+# on the offscreen platform.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
