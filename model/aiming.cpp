@@ -19,8 +19,8 @@ std::optional<AimSolution> AimAngles(double v0, double x, double y)
     if (!(d >= 0) || x == 0)
         return std::nullopt;
 
-    const double steep = cr::atan((-cr::pow(v0, 2) - std::sqrt(d)) / (-kGravity * x));
-    const double flat = cr::atan((-cr::pow(v0, 2) + std::sqrt(d)) / (-kGravity * x));
+    const double steep = cr::atan((-cr::pow(v0, 2) - cr::sqrt(d)) / (-kGravity * x));
+    const double flat = cr::atan((-cr::pow(v0, 2) + cr::sqrt(d)) / (-kGravity * x));
     if (!std::isfinite(steep) || !std::isfinite(flat))
         return std::nullopt;
     return AimSolution{steep, flat};

@@ -77,6 +77,11 @@ double atan(double x)
     return apply(mpfr_atan, x);
 }
 
+double sqrt(double x)
+{
+    return apply(mpfr_sqrt, x);
+}
+
 double pow(double x, int n)
 {
     const DoubleRange range;

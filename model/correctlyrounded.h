@@ -14,6 +14,10 @@ double sin(double x);
 double cos(double x);
 double tan(double x);
 double atan(double x);
+/// IEEE's square root, whatever the optimisation: MinGW-w64's library
+/// sqrt, which a build without optimisation calls, rounds twice, through
+/// the x87's 64 bits.
+double sqrt(double x);
 /// x to the whole power n.
 double pow(double x, int n);
 

@@ -45,6 +45,11 @@ void TestAiming::angles_data()
     // Behind the launch point both formulas still apply as written.
     QTest::newRow("behind") << 20.0 << -20.0 << 0.0 << -0x1.5080c093bf102p+0
                             << -0x1.067bd2c20f05ap-2 << -76 << -15;
+    // A discriminant whose square root, rounded first to the x87's 64 bits
+    // and then to 53 (as MinGW-w64's library sqrt does), is one unit off,
+    // and both angles with it.
+    QTest::newRow("square root rounded once")
+        << 20.0 << 26.0 << -7.5 << 0x1.4261cf593d0b8p+0 << 0x1.f63ab012a6d3cp-6 << 72 << 1;
     // The discriminant is exactly 0: one angle, given twice.
     QTest::newRow("edge of reach") << 10.0 << 0x1.46329f505d1b6p+3 << 0.0 << 0x1.921fb54442d18p-1
                                    << 0x1.921fb54442d18p-1 << 45 << 45;

@@ -39,6 +39,9 @@ void TestCorrectlyRounded::functions_data()
     QTest::newRow("cos") << "cos" << 0x1.43d865852eb83p+0 << 0x1.3441f8eb997ffp-2;
     QTest::newRow("tan") << "tan" << 0x1.6d53e007c3327p+0 << 0x1.ba31489981e83p+2;
     QTest::newRow("atan") << "atan" << 0x1.1b412eed67e9bp-4 << 0x1.1acdebdb12eacp-4;
+    // MinGW-w64's library square root, which rounds through the x87's 64
+    // bits, rounds this one the other way.
+    QTest::newRow("sqrt") << "sqrt" << 0x1.2c6632595e072p+17 << 0x1.882dd50f10cbdp+8;
     // The throw's angle of 45 degrees with pi as 3.14.
     QTest::newRow("sin of 45 degrees") << "sin" << 0x1.91eb860000000p-1 << 0x1.69e4fe1908b92p-1;
     QTest::newRow("sine keeps a negative zero") << "sin" << -0.0 << -0.0;
@@ -56,6 +59,7 @@ void TestCorrectlyRounded::functions()
     const double result = function == "sin" ? cr::sin(x)
         : function == "cos"                 ? cr::cos(x)
         : function == "tan"                 ? cr::tan(x)
+        : function == "sqrt"                ? cr::sqrt(x)
                                             : cr::atan(x);
     QCOMPARE_BITS(result, expected);
 }
