@@ -68,6 +68,11 @@ void TestNumbers::readNumber_data()
     QTest::newRow("negative overflow") << "-1e400" << -inf;
     QTest::newRow("huge exponent") << "1e99999999999999999999" << inf;
     QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("negative underflow") << "-1e-400" << -0.0;
+    // Beyond the range, the place of the first digit decides the side.
+    QTest::newRow("overflow after zeros") << "0.001e312" << inf;
+    QTest::newRow("underflow of a long whole number") << "100000e-330" << 0.0;
+    QTest::newRow("zero with a huge exponent") << "0.000e99999" << 0.0;
     QTest::newRow("smallest subnormal") << "4.9e-324" << std::numeric_limits<double>::denorm_min();
     QTest::newRow("largest double")
         << "1.7976931348623157e308" << std::numeric_limits<double>::max();

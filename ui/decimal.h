@@ -5,6 +5,7 @@
 // does with its own library: both have one right answer, which each file
 // below gives, never the answer of the user's regional settings.
 //   decimal_posix.cpp: glibc (Linux)
+//   decimal_windows.cpp: libstdc++ of MinGW-w64 (Windows)
 #pragma once
 
 #include <string>

@@ -100,27 +100,6 @@ std::vector<const char*> inputFieldNames()
     return names;
 }
 
-FontFace fontFace(FontId font)
-{
-    // "MS Sans Serif" and "Times New Roman" are rarely installed on Linux.
-    // Liberation Serif has the metrics of Times New Roman; MS Sans Serif, a
-    // bitmap face, has no free twin of its metrics, and Liberation Sans
-    // (Arial's metrics) comes nearest. Both cover Cyrillic.
-    switch (font) {
-    case FontId::Window:
-        return {"Liberation Sans", 13};
-    case FontId::Sans8_25:
-        return {"Liberation Sans", 11};
-    case FontId::Sans12:
-        return {"Liberation Sans", 16};
-    case FontId::Sans13_5:
-        return {"Liberation Sans", 18};
-    case FontId::Serif21_75:
-        return {"Liberation Serif", 29};
-    }
-    return {"Liberation Sans", 13};
-}
-
 int twipsToPixels(int twips)
 {
     return (twips + 7) / 15;

@@ -70,7 +70,8 @@ std::span<const ControlRow> windowLayout();
 /// H1, L1, then the point's X and Y.
 std::vector<const char*> inputFieldNames();
 
-/// The installed face and pixel size that stand in for the font.
+/// The installed face and pixel size that stand in for the font: each
+/// platform's own choice (fontface_liberation.cpp, fontface_windows.cpp).
 FontFace fontFace(FontId font);
 
 /// Twips to whole pixels at 96 dots per inch, rounded to the nearest.

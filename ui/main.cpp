@@ -4,14 +4,13 @@
 // Answers --help and --version, or shows the window and runs the event
 // loop; closing the window ends it.
 #include "commandline.h"
+#include "console.h"
 #include "mainwindow.h"
 #include "qtsetup.h"
 #include "startupguard.h"
 
 #include <QApplication>
 #include <QIcon>
-
-#include <cstdio>
 
 namespace {
 
@@ -36,10 +35,10 @@ int main(int argc, char* argv[])
     using ballistics::CommandLine;
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::Help:
-        std::fputs(CommandLine::helpText().c_str(), stdout);
+        ballistics::writeOutput(CommandLine::helpText());
         return 0;
     case CommandLine::Request::Version:
-        std::fputs(CommandLine::versionText().c_str(), stdout);
+        ballistics::writeOutput(CommandLine::versionText());
         return 0;
     case CommandLine::Request::OpenWindow:
         break;
@@ -47,7 +46,7 @@ int main(int argc, char* argv[])
     // An argument nobody takes is named before the toolkit looks for a
     // display, so that it is named with or without one.
     if (const std::string foreign = CommandLine::firstForeign(argc, argv); !foreign.empty()) {
-        std::fputs(CommandLine::unknownText(foreign).c_str(), stderr);
+        ballistics::writeError(CommandLine::unknownText(foreign));
         return 2;
     }
 
@@ -58,7 +57,7 @@ int main(int argc, char* argv[])
     // What the toolkit has not taken out of the arguments (an option of
     // another platform's plugin) is nobody's either.
     if (const std::string unknown = CommandLine::firstUnknown(argc, argv); !unknown.empty()) {
-        std::fputs(CommandLine::unknownText(unknown).c_str(), stderr);
+        ballistics::writeError(CommandLine::unknownText(unknown));
         return 2;
     }
 

@@ -3,9 +3,13 @@
 
 #include "startupguard.h"
 
+#include "console.h"
+#include "scratchfile.h"
+
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +27,10 @@ std::vector<StartupGuard::FailedPlatform> failures;
 void writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
+        // In pieces that fit Windows' unsigned int count as well as
+        // POSIX's size_t.
+        const unsigned piece = unsigned(std::min<std::size_t>(size, 1 << 16));
+        const auto written = ::write(fd, data, piece);
         if (written <= 0)
             return;
         data += written;
@@ -53,10 +60,12 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         previousHandler(type, context, message);
         return;
     }
-    // No platform could be started. Say so once and leave without the
-    // toolkit's abort, so that no core is dumped.
-    const std::string line = "ballistics: " + StartupGuard::failureLine(failures) + "\n";
-    writeAll(realStderr, line.data(), line.size());
+    // No platform could be started. Say so once, on standard error as it
+    // was, without what was held back, and leave without the toolkit's
+    // abort, so that no core is dumped.
+    if (realStderr >= 0 && realStderr != fileno(stderr))
+        ::dup2(realStderr, fileno(stderr));
+    writeError("ballistics: " + StartupGuard::failureLine(failures) + "\n");
     std::_Exit(1);
 }
 
@@ -87,15 +96,11 @@ std::string describe(const StartupGuard::FailedPlatform& platform)
 
 StartupGuard::StartupGuard()
 {
-    std::FILE* held = std::tmpfile();
-    if (held) {
-        m_heldOutput = ::dup(fileno(held));
-        std::fclose(held);
-    }
-    m_savedStderr = ::dup(STDERR_FILENO);
+    m_heldOutput = openScratchFile();
+    m_savedStderr = ::dup(fileno(stderr));
     if (m_heldOutput >= 0 && m_savedStderr >= 0)
-        ::dup2(m_heldOutput, STDERR_FILENO);
-    realStderr = m_savedStderr >= 0 ? m_savedStderr : STDERR_FILENO;
+        ::dup2(m_heldOutput, fileno(stderr));
+    realStderr = m_savedStderr >= 0 ? m_savedStderr : fileno(stderr);
     failures.clear();
     watching = this;
     previousHandler = qInstallMessageHandler(watchMessages);
@@ -114,13 +119,13 @@ void StartupGuard::started()
     watching = nullptr;
     if (m_savedStderr < 0)
         return;
-    ::dup2(m_savedStderr, STDERR_FILENO);
+    ::dup2(m_savedStderr, fileno(stderr));
     if (m_heldOutput >= 0) {
         char buffer[4096];
         ::lseek(m_heldOutput, 0, SEEK_SET);
-        ssize_t got = 0;
-        while ((got = ::read(m_heldOutput, buffer, sizeof buffer)) > 0)
-            writeAll(STDERR_FILENO, buffer, std::size_t(got));
+        int got = 0;
+        while ((got = int(::read(m_heldOutput, buffer, sizeof buffer))) > 0)
+            writeAll(fileno(stderr), buffer, std::size_t(got));
         ::close(m_heldOutput);
         m_heldOutput = -1;
     }
