@@ -4,10 +4,16 @@
 
 # The program's command line: --help and --version answer on stdout with
 # or without a display, anything unknown is named on stderr with status 2,
-# and the toolkit's own options still reach the toolkit.
-# Usage: command_line.sh PROGRAM VERSION
+# and the toolkit's own options still reach the toolkit. The Windows
+# program runs through Wine: RUNNER is the command that starts it
+# (tests/wine/run.sh with its arguments).
+# Usage: command_line.sh PROGRAM VERSION [RUNNER...]
 set -uo pipefail
 program=$1 version=$2
+run=("${@:3}")
+# Wine is slower to start a program than Linux.
+up_seconds=2
+[ ${#run[@]} -eq 0 ] || up_seconds=6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR=$work
@@ -35,10 +41,11 @@ for entry in "${cases[@]}"; do
     read -r -a settings <<<"${environment/#-/}"
     read -r -a args <<<"$arguments"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" \
-        "$program" "${args[@]}" >"$work/out" 2>"$work/err"
+        "${run[@]}" "$program" "${args[@]}" >"$work/out" 2>"$work/err"
     got=$?
-    out=$(head -n 1 "$work/out")
-    err=$(cat "$work/err")
+    # Windows ends its lines with CR LF.
+    out=$(head -n 1 "$work/out" | tr -d '\r')
+    err=$(tr -d '\r' <"$work/err")
     echo "[$environment] ballistics $arguments: status $got, stdout: $out, stderr: $err"
     if [ "$got" -ne "$status" ] || [ "$out" != "$first" ] || [ "$err" != "$stderr" ]; then
         echo "  expected status $status, stdout: $first, stderr: $stderr"
@@ -47,13 +54,13 @@ for entry in "${cases[@]}"; do
 done
 
 # The toolkit's own options open the window as usual, in their one-dash,
-# two-dash and = forms: still up after two seconds on the offscreen
+# two-dash and = forms: still up after a few seconds on the offscreen
 # platform.
 for arguments in "-platform offscreen -style Fusion" "--platform offscreen --style=Fusion -reverse"; do
     read -r -a args <<<"$arguments"
-    timeout 2 "$program" "${args[@]}" >/dev/null 2>&1
+    timeout "$up_seconds" "${run[@]}" "$program" "${args[@]}" >/dev/null 2>&1
     got=$?
-    echo "ballistics $arguments: status $got after 2 s (124: still up)"
+    echo "ballistics $arguments: status $got after $up_seconds s (124: still up)"
     [ "$got" -eq 124 ] || failed=1
 done
 exit $failed

@@ -22,6 +22,7 @@
 #include "mainwindow.h"
 #include "numbers.h"
 #include "plotsurface.h"
+#include "splitmix.h"
 #include "tracer.h"
 #include "verdict.h"
 
@@ -41,36 +42,7 @@ using namespace ballistics;
 
 namespace {
 
-// splitmix64: the same sequence on every platform, unlike the standard
-// library's distributions.
-class Random {
-public:
-    std::uint64_t next()
-    {
-        std::uint64_t z = (m_state += 0x9e3779b97f4a7c15);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-        return z ^ (z >> 31);
-    }
-    /// Uniform in [lo, hi), from 53 random bits.
-    double between(double lo, double hi)
-    {
-        return lo + (hi - lo) * (static_cast<double>(next() >> 11) * 0x1p-53);
-    }
-    /// Any double at all, NaNs and infinities included.
-    double anyBits()
-    {
-        const std::uint64_t bits = next();
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        return v;
-    }
-    /// Mostly the school's numbers, now and then any double.
-    double input(double lo, double hi) { return next() % 16 == 0 ? anyBits() : between(lo, hi); }
-
-private:
-    std::uint64_t m_state = 0x2545f4914f6cdd1d;
-};
+using testing::Random;
 
 // Every NaN is "no value" to the program; processors differ in the sign
 // and payload of the NaN an invalid operation gives, so all count as one.

@@ -4,17 +4,29 @@
 
 # Two builds give the same bits: runs the results digest of each (with the
 # same arguments) and compares them line by line, naming what differs.
-# Usage: same_bits.sh DIGEST-A DIGEST-B [ARGUMENTS...]
+# With --except, the lines that begin with PREFIX are left out of the
+# comparison (builds for two platforms draw text in different fonts).
+# Usage: same_bits.sh [--except PREFIX] DIGEST-A DIGEST-B [ARGUMENTS...]
 set -euo pipefail
+except=
+if [ "${1:-}" = --except ]; then
+    except=$2
+    shift 2
+fi
 a=$1 b=$2
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$a" "$@" >"$work/a" 2>"$work/a.err" || { cat "$work/a.err"; echo "$a failed"; exit 1; }
-"$b" "$@" >"$work/b" 2>"$work/b.err" || { cat "$work/b.err"; echo "$b failed"; exit 1; }
+# The digest's lines as compared: without CR (Windows ends its lines with
+# CR LF) and without those left out.
+lines() {
+    tr -d '\r' | awk -v except="$except" 'except == "" || index($0, except) != 1'
+}
+"$a" "$@" 2>"$work/a.err" | lines >"$work/a" || { cat "$work/a.err"; echo "$a failed"; exit 1; }
+"$b" "$@" 2>"$work/b.err" | lines >"$work/b" || { cat "$work/b.err"; echo "$b failed"; exit 1; }
 if ! diff "$work/a" "$work/b" >"$work/diff"; then
     echo "the two builds differ in $(grep -c '^<' "$work/diff") of $(wc -l <"$work/a") lines:"
     head -n 40 "$work/diff"
     exit 1
 fi
-echo "the same bits in all $(wc -l <"$work/a") lines"
+echo "the same bits in all $(wc -l <"$work/a") lines${except:+ (leaving out those of \"$except\")}"

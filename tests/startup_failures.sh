@@ -3,31 +3,53 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # With no display it can open, the program says which in one line on
-# stderr and exits with status 1: no abort, no core dump.
-# Usage: startup_failures.sh PROGRAM
+# stderr and exits with status 1: no abort, no core dump. On Linux the
+# displays are X11's and Wayland's; on Windows, whose window platform
+# needs no display, what is left to fail is a platform plugin missing.
+# The Windows program runs through Wine: RUNNER is the command that starts
+# it (tests/wine/run.sh with its arguments).
+# Usage: startup_failures.sh linux|windows PROGRAM [RUNNER...]
 set -uo pipefail
-program=$1
+system=$1 program=$2
+run=("${@:3}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A copy of the program whose qt.conf points at a plugin folder with no
-# Wayland platform plugin, as on a machine without qt6-wayland.
+# platform plugin that the case asks for, as on a machine without
+# qt6-wayland, or a Windows folder without platforms\qwindows.dll.
 mkdir -p "$work/bare/plugins/platforms"
-cp "$program" "$work/bare/ballistics"
-printf '[Paths]\nPlugins = %s\n' "$work/bare/plugins" >"$work/bare/qt.conf"
+bare=$work/bare/$(basename "$program")
+cp "$program" "$bare"
+printf '[Paths]\nPlugins = plugins\n' >"$work/bare/qt.conf"
 
 dead=":$((9000 + RANDOM % 900))"
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 
 # environment | program | the line expected on stderr
-cases=(
-    "|$program|ballistics: cannot open an X display: DISPLAY is not set"
-    "DISPLAY=$dead|$program|ballistics: cannot open the X display \"$dead\""
-    "WAYLAND_DISPLAY=no-such-compositor XDG_RUNTIME_DIR=$runtime|$program|ballistics: cannot open the Wayland display \"no-such-compositor\"; cannot open an X display: DISPLAY is not set"
-    "QT_QPA_PLATFORM=xcb|$program|ballistics: cannot open an X display: DISPLAY is not set"
-    "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime|$work/bare/ballistics|ballistics: the Qt platform plugin \"wayland\" is not installed"
-)
+case $system in
+    linux)
+        cases=(
+            "|$program|ballistics: cannot open an X display: DISPLAY is not set"
+            "DISPLAY=$dead|$program|ballistics: cannot open the X display \"$dead\""
+            "WAYLAND_DISPLAY=no-such-compositor XDG_RUNTIME_DIR=$runtime|$program|ballistics: cannot open the Wayland display \"no-such-compositor\"; cannot open an X display: DISPLAY is not set"
+            "QT_QPA_PLATFORM=xcb|$program|ballistics: cannot open an X display: DISPLAY is not set"
+            "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime|$bare|ballistics: the Qt platform plugin \"wayland\" is not installed"
+        )
+        ;;
+    windows)
+        # The bare copy's plugin folder is the only one it is given.
+        cases=(
+            "QT_QPA_PLATFORM=xcb|$program|ballistics: the Qt platform plugin \"xcb\" is not installed"
+            "QT_PLUGIN_PATH=$work/bare/plugins|$bare|ballistics: the Qt platform plugin \"windows\" is not installed"
+        )
+        ;;
+    *)
+        echo "usage: startup_failures.sh linux|windows PROGRAM [RUNNER...]" >&2
+        exit 2
+        ;;
+esac
 
 failed=0
 cd "$work"
@@ -36,9 +58,10 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r environment binary expected <<<"$entry"
     read -r -a settings <<<"$environment"
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
-        "$binary" >/dev/null 2>"$work/err"
+        "${run[@]}" "$binary" >/dev/null 2>"$work/err"
     status=$?
-    err=$(cat "$work/err")
+    # Windows ends its lines with CR LF.
+    err=$(tr -d '\r' <"$work/err")
     lines=$(wc -l <"$work/err")
     echo "[${environment:-nothing set}] status $status: $err"
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [ "$err" != "$expected" ]; then

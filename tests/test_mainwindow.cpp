@@ -29,8 +29,10 @@ struct Expected {
     bool centred;
 };
 
-constexpr const char* sans = "Liberation Sans";
-constexpr const char* serif = "Liberation Serif";
+// The faces the window asks for on this platform, named by the build:
+// Windows' own, or the Liberation faces that stand in for them elsewhere.
+constexpr const char* sans = BALLISTICS_SANS_FACE;
+constexpr const char* serif = BALLISTICS_SERIF_FACE;
 
 // The window font "MS Sans Serif" 9.75 pt is 13 px; 8.25 pt 11 px, 12 pt
 // 16 px, 13.5 pt 18 px; "Times New Roman" 21.75 pt 29 px.

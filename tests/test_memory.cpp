@@ -3,26 +3,15 @@
 
 // A thousand clicks of each command in a row leave the process's memory
 // flat. (Leaks as such are LeakSanitizer's, in the sanitizer build.)
+#include "residentmemory.h"
 #include "windowdriver.h"
 
-#include <QFile>
 #include <QTest>
 
+using testing::residentKb;
 using testing::WindowDriver;
 
 namespace {
-
-// Resident memory in kB, from the kernel's own account.
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 bool underAddressSanitizer()
 {

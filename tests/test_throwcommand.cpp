@@ -6,6 +6,7 @@
 #include "imagetools.h"
 #include "windowdriver.h"
 
+#include <QLocale>
 #include <QTest>
 
 using testing::WindowDriver;
@@ -18,6 +19,7 @@ private slots:
     void results();
     void noStaleResults();
     void outputsStayEditable();
+    void userLocaleInForce();
 };
 
 void TestThrowCommand::results_data()
@@ -125,6 +127,17 @@ void TestThrowCommand::outputsStayEditable()
     driver.click("CmdCalc");
     QCOMPARE(driver.text("txtX"), "40");
     QCOMPARE(driver.text("Text2"), "10");
+}
+
+// Started as a user of a language with a decimal comma starts the program
+// (CTest names the comma), the toolkit has taken that user's locale, so the
+// results above were read and written under it.
+void TestThrowCommand::userLocaleInForce()
+{
+    const QByteArray point = qgetenv("BALLISTICS_DECIMAL_POINT");
+    if (point.isEmpty())
+        QSKIP("started in the C locale");
+    QCOMPARE(QLocale::system().decimalPoint(), QString::fromUtf8(point));
 }
 
 QTEST_MAIN(TestThrowCommand)

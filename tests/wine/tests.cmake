@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program's own tests under Wine. Of the Linux ones, the
+# command line and the start-up failures that Windows can meet run here
+# too; the real window on X11 and Wayland, AT-SPI, the desktop files and
+# the Debian package are Linux's alone.
+
+# --help, --version, unknown arguments and the toolkit's own options, as
+# on Linux.
+add_test(NAME command_line
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/command_line.sh $<TARGET_FILE:ballistics> ${PROJECT_VERSION}
+        ${wine_run})
+
+# The same started from a console, which a program of the window
+# subsystem is not handed: it writes to that console all the same.
+add_test(NAME console COMMAND ${CMAKE_CURRENT_LIST_DIR}/console.sh $<TARGET_FILE:ballistics> ${wine_run})
+
+# A platform plugin missing: one line and status 1, as on Linux.
+add_test(NAME startup_failures
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/startup_failures.sh windows $<TARGET_FILE:ballistics>
+        ${wine_run})
+
+# The real window on a virtual X display, typed into through the Tab order
+# and read back through the clipboard, run from the build's folder of the
+# program, which holds what the zip holds.
+add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>)
+set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
+
+# The installer and the zip, made, installed, started and uninstalled.
+add_test(NAME windows_packages
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages)
+set_tests_properties(windows_packages PROPERTIES TIMEOUT 900)
+
+# The results digest under Wine as one command, for tests/same_bits.sh to
+# compare with the Linux build's.
+list(JOIN wine_run "' '" quoted_run)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/results_digest.sh
+    CONTENT "#!/bin/sh\nexec '${quoted_run}' '$<TARGET_FILE:results_digest>' \"$@\"\n"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+        WORLD_EXECUTE)
