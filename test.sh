@@ -6,11 +6,15 @@
 # test through ctest: the plain build (with the benchmarks' smoke run), the
 # results again in a build for this very processor, which must give the
 # same bits, the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time
-# (BALLISTICS_FUZZ_SECONDS, 60). The configurations are the presets of
-# CMakePresets.json.
+# UndefinedBehaviorSanitizer, each fuzz target for a bounded time
+# (BALLISTICS_FUZZ_SECONDS, 60), and then the Windows pass
+# (scripts/windows.sh test), which "./test.sh windows" runs alone. The
+# configurations are the presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = windows ]; then
+    exec ./scripts/windows.sh test
+fi
 ./scripts/deps.sh test
 jobs=$(nproc)
 fuzz_seconds=${BALLISTICS_FUZZ_SECONDS:-60}
@@ -42,3 +46,5 @@ if [ "$status" -ne 0 ]; then
     tail -n 150 "$log"
     exit "$status"
 fi
+
+./scripts/windows.sh test

@@ -7,6 +7,8 @@
 #   scripts/deps.sh run          building and running the program (./run.sh)
 #   scripts/deps.sh test         that, and every test (./test.sh, ./bench.sh)
 #   scripts/deps.sh screenshots  that, and what scripts/screenshot.sh needs
+#   scripts/deps.sh windows      the test set, and what the Windows build
+#                                and its tests need (scripts/windows.sh)
 # With no argument it installs the test set.
 set -euo pipefail
 
@@ -52,13 +54,27 @@ screenshot_packages=(
   # xwd, and ImageMagick to turn its dumps into PNG files
   x11-apps imagemagick
 )
+# The Windows build and its tests, one tool to a line, as above.
+windows_packages=(
+  # the MinGW-w64 cross compiler
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  # the program's icon made of its renditions, and read back from it
+  icoutils
+  # the installer
+  nsis
+  # the program and its tests under Wine, with Wine's own Windows fonts
+  wine wine64 fonts-wine
+  # the zip's test
+  unzip
+)
 
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   screenshots) packages=("${run_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}") ;;
+  windows) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
   *)
-    echo "usage: scripts/deps.sh [run|test|screenshots]" >&2
+    echo "usage: scripts/deps.sh [run|test|screenshots|windows]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program, cross-built here with MinGW-w64 against Qt, GMP and
+# MPFR built for Windows from Debian's sources. The first run on a machine
+# builds those into the cache (scripts/cross-qt.sh windows); later runs
+# reuse them.
+#
+# Usage: scripts/windows.sh test    (the Windows pass of ./test.sh)
+#        scripts/windows.sh run [ARGUMENT...]    (./run.sh windows)
+#
+# test: builds the "windows" preset, runs all its tests under Wine through
+#   ctest (the Qt Test suite, the command line, the real window, the
+#   installer and the zip), and compares the bits of every result with the
+#   Linux build's (BALLISTICS_DIGEST_RANDOM pseudo-random inputs per
+#   formula, 100000 by default). Where the cache has no Qt for Windows yet
+#   and the machine has fewer than 8 cores, it says so and skips the pass:
+#   building that Qt would take the better part of an hour there.
+# run: builds the program alone and opens its window under Wine, in a Wine
+#   prefix of its own in the cache.
+#
+# BALLISTICS_JOBS sets the parallel jobs (all cores by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+    echo "usage: scripts/windows.sh test | run [ARGUMENT...]" >&2
+    exit 2
+}
+[ $# -ge 1 ] || usage
+command=$1
+shift
+case $command in test | run) ;; *) usage ;; esac
+
+jobs=${BALLISTICS_JOBS:-$(nproc)}
+./scripts/deps.sh windows
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+export BALLISTICS_WINDOWS_QT=$cache/qt-$qt_version-windows
+
+if [ "$command" = test ] && [ ! -f "$BALLISTICS_WINDOWS_QT/.ballistics-complete" ] &&
+    [ "$(nproc)" -lt 8 ]; then
+    echo "== Windows: skipped. The cache has no Qt $qt_version for Windows" \
+        "($BALLISTICS_WINDOWS_QT), and building it from Debian's sources takes some" \
+        "10 minutes on 15 cores, far longer on this machine's $(nproc); run" \
+        "scripts/cross-qt.sh windows once to build it, and the next ./test.sh runs this pass."
+    exit 0
+fi
+CROSS_QT_JOBS=$jobs ./scripts/cross-qt.sh windows
+
+if [ "$command" = run ]; then
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows-program --parallel "$jobs"
+    export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    exec wine build/windows/ballistics.exe "$@"
+fi
+
+echo "== the Windows build, its tests under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
+# The tests open their windows on displays of their own.
+env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset windows --parallel "$jobs"
+ls -l build/windows/packages/ballistics-*-win64.*
+
+echo "== the Windows results: the same bits as Linux's"
+if [ ! -f build/test/CMakeCache.txt ]; then
+    cmake --preset test >/dev/null
+fi
+cmake --build --preset test --target results_digest --parallel "$jobs"
+# The pictures of the commands hold the axes' numbers, drawn in each
+# platform's fonts; the paths' pictures and every number are compared.
+tests/same_bits.sh --except "picture row" build/test/tests/results_digest \
+    build/windows/results_digest.sh --random "${BALLISTICS_DIGEST_RANDOM:-100000}"
