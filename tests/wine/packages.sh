@@ -53,9 +53,10 @@ for file in ballistics.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.
 done
 
 # A PE file is stripped when it has neither debugging sections nor
-# entries in its symbol table.
+# entries in its symbol table. (grep reads every line here: one that stops
+# at the first would end the pipe early, which pipefail counts.)
 stripped() {
-    ! "$objdump" -h "$1" | grep -q '\.debug' && ! "$objdump" -t "$1" | grep -q '^\['
+    ! "$objdump" -h "$1" | grep '\.debug' >/dev/null && ! "$objdump" -t "$1" | grep '^\[' >/dev/null
 }
 # The DLLs of Windows 10 and 11 themselves that the program and Qt load,
 # msvcrt.dll, the C runtime MinGW builds for, among them.
@@ -80,13 +81,14 @@ done <"$work/files"
 # A program of the window subsystem, which opens no console window, with
 # its icon in every size drawn and its version among its resources.
 check "ballistics.exe is a program of the window subsystem" \
-    eval '"$objdump" -p "$folder/ballistics.exe" | grep -q "^Subsystem.*(Windows GUI)"'
+    eval '"$objdump" -p "$folder/ballistics.exe" | grep "^Subsystem.*(Windows GUI)" >/dev/null'
 wrestool -x --type=14 "$folder/ballistics.exe" >"$work/icon.ico" 2>/dev/null || true
 icon_sizes=$(icotool -l "$work/icon.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')
 check "ballistics.exe carries its icon at 16, 24, 32, 48 and 128 pixels ($icon_sizes)" \
     test "$icon_sizes" = "16 24 32 48 128 "
 check "ballistics.exe carries its version, with its Russian name" \
-    eval 'wrestool -x --raw --type=16 "$folder/ballistics.exe" | iconv -c -f UTF-16LE -t UTF-8 | grep -qa "$title"'
+    eval 'wrestool -x --raw --type=16 "$folder/ballistics.exe" | iconv -c -f UTF-16LE -t UTF-8 |
+        grep -a "$title" >/dev/null'
 
 # The numbers come from the program's own code and MPFR, linked in, and
 # from libstdc++'s decimal conversions: from no maths or conversion of

@@ -58,7 +58,7 @@ read_field Text5 || fail "could not read the vertical verdict"
 vertical=$text
 echo "X max: $range, horizontal target: $horizontal, vertical target: $vertical"
 if [ -n "$screenshot" ]; then
-    xwd -root -silent | convert xwd:- "$screenshot"
+    xwd -id "$window" -silent | convert xwd:- "$screenshot"
     echo "screenshot: $screenshot"
 fi
 [ "$range" = "40" ] || fail "expected X max 40"

@@ -35,6 +35,17 @@ new_wine_prefix() {
     # needs one.
     wine wineboot --init >"$1.log" 2>&1 || { cat "$1.log"; return 1; }
     wineserver -w
+    windows_fonts "$1"
+}
+
+# windows_fonts PREFIX: the fonts the window names, where Windows has them:
+# Wine's MS Sans Serif (Debian's fonts-wine) in the Fonts folder, and
+# Liberation Serif, of Times New Roman's metrics, for Times New Roman,
+# which Wine lacks.
+windows_fonts() {
+    ln -sf /usr/share/wine/fonts/* "$1/drive_c/windows/Fonts/"
+    WINEPREFIX=$1 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+        /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
 }
 
 window_found() {
