@@ -27,12 +27,13 @@ foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     list(APPEND runtime_dlls ${path})
 endforeach()
 
-# Each shipped file stripped into the program's folder, at the place it
-# has there: "SOURCE|PLACE" pairs.
+# Each shipped program file stripped into the program's folder, at the
+# place it has there: "SOURCE|PLACE" pairs.
 set(shipped
     "$<TARGET_FILE:Qt6::Core>|Qt6Core.dll"
     "$<TARGET_FILE:Qt6::Gui>|Qt6Gui.dll"
     "$<TARGET_FILE:Qt6::Widgets>|Qt6Widgets.dll"
+    "$<TARGET_FILE:Qt6::PrintSupport>|Qt6PrintSupport.dll"
     "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>|platforms/qwindows.dll"
     "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>|styles/qwindowsvistastyle.dll")
 foreach(path ${runtime_dlls})
@@ -54,6 +55,25 @@ foreach(pair ${shipped})
     list(APPEND stripped ${program_dir}/${place})
     install(FILES ${program_dir}/${place} DESTINATION ./${folder})
 endforeach()
+
+# Qt's own texts (a field's context menu, a message's buttons) in the
+# user's language: Debian's translations of this Qt, the same files on
+# every platform, which qt.conf shows Qt beside the program.
+file(GLOB translations /usr/share/qt6/translations/qtbase_*.qm)
+if(NOT translations MATCHES "qtbase_ru.qm")
+    message(FATAL_ERROR "No Qt translations in /usr/share/qt6/translations: install qt6-translations-l10n")
+endif()
+foreach(file ${translations})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${program_dir}/translations/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${program_dir}/translations/${name}
+        DEPENDS ${file})
+    list(APPEND stripped ${program_dir}/translations/${name})
+    install(FILES ${program_dir}/translations/${name} DESTINATION translations)
+endforeach()
+configure_file(windows/qt.conf ${program_dir}/qt.conf COPYONLY)
+install(FILES ${program_dir}/qt.conf DESTINATION .)
+
 add_custom_target(ballistics_runtime ALL DEPENDS ${stripped})
 install(TARGETS ballistics RUNTIME DESTINATION .)
 
@@ -93,6 +113,8 @@ endforeach()
 foreach(pair
         "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64.txt"
         "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt"
+        "/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations.txt"
+        "/usr/share/common-licenses/Apache-2.0|Apache-2.0.txt"
         "/usr/share/common-licenses/GPL-2|GPL-2.txt"
         "/usr/share/common-licenses/LGPL-2.1|LGPL-2.1.txt"
         "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
@@ -106,7 +128,8 @@ foreach(pair
     list(APPEND notices ${notice_dir}/${name})
 endforeach()
 add_custom_target(ballistics_notices ALL DEPENDS ${notices})
-foreach(pair "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev")
+foreach(pair "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev"
+        "translations|qt6-translations-l10n")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 name)
     list(GET pair 1 package)

@@ -45,10 +45,11 @@ ls -l "$installer" "$zip"
 unzip -q "$zip" -d "$work/zip"
 folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
 find "$folder" -type f -printf '%P\n' | sort >"$work/files"
-for file in ballistics.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libgcc_s_seh-1.dll \
-    libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-    LICENSE.txt THIRD-PARTY.txt licenses/LGPL-3.txt licenses/qt6-base.txt licenses/gmp.txt \
-    licenses/mpfr4.txt licenses/gcc-mingw-w64.txt licenses/mingw-w64.txt; do
+for file in ballistics.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll translations/qtbase_ru.qm LICENSE.txt THIRD-PARTY.txt \
+    licenses/LGPL-3.txt licenses/qt6-base.txt licenses/gmp.txt licenses/mpfr4.txt \
+    licenses/gcc-mingw-w64.txt licenses/mingw-w64.txt licenses/qt6-translations.txt; do
     check "the zip has $file" grep -qx "$file" "$work/files"
 done
 
@@ -65,8 +66,8 @@ system_dll() {
         advapi32.dll | authz.dll | comdlg32.dll | d3d9.dll | d3d11.dll | dwmapi.dll | dwrite.dll | \
             dxgi.dll | gdi32.dll | imm32.dll | kernel32.dll | mpr.dll | msvcrt.dll | netapi32.dll | \
             ole32.dll | oleaut32.dll | shcore.dll | shell32.dll | shlwapi.dll | user32.dll | \
-            userenv.dll | uxtheme.dll | version.dll | winmm.dll | ws2_32.dll | wtsapi32.dll | \
-            api-ms-win-core-*.dll) return 0 ;;
+            userenv.dll | uxtheme.dll | version.dll | winmm.dll | winspool.drv | ws2_32.dll | \
+            wtsapi32.dll | api-ms-win-core-*.dll) return 0 ;;
     esac
     return 1
 }

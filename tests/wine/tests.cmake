@@ -6,6 +6,10 @@
 # too; the real window on X11 and Wayland, AT-SPI, the desktop files and
 # the Debian package are Linux's alone.
 
+# Wine keeps the user's locale in the prefix's registry, which a program
+# started meanwhile in another locale would rewrite.
+set_tests_properties(test_translations_in_ru_RU PROPERTIES RUN_SERIAL TRUE)
+
 # --help, --version, unknown arguments and the toolkit's own options, as
 # on Linux.
 add_test(NAME command_line
