@@ -53,6 +53,15 @@ if [ "$command" = run ]; then
     cmake --preset windows >/dev/null
     cmake --build --preset windows-program --parallel "$jobs"
     export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wine wineboot --init >/dev/null 2>&1
+        # The window's faces where Windows has them: Wine's MS Sans Serif
+        # (fonts-wine) in the Fonts folder, and Liberation Serif, of its
+        # metrics, for Times New Roman, which Wine lacks.
+        ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+            /d 'Liberation Serif' /f >/dev/null 2>&1
+    fi
     exec wine build/windows/ballistics.exe "$@"
 fi
 
