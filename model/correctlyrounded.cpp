@@ -46,13 +46,21 @@ double toDouble(mpfr_ptr y, int t)
     return mpfr_get_d(y, MPFR_RNDN);
 }
 
-double apply(Function function, double x)
+// compute(out, in) sets out to the function of in, rounded to nearest,
+// and gives MPFR's ternary value.
+template <class Compute> double apply(double x, Compute compute)
 {
     const DoubleRange range;
     MPFR_DECL_INIT(in, 53);
     MPFR_DECL_INIT(out, 53);
     mpfr_set_d(in, x, MPFR_RNDN);
-    return toDouble(out, function(out, in, MPFR_RNDN));
+    return toDouble(out, compute(out, in));
+}
+
+double apply(Function function, double x)
+{
+    return apply(x,
+                 [function](mpfr_ptr out, mpfr_srcptr in) { return function(out, in, MPFR_RNDN); });
 }
 
 } // namespace
@@ -84,11 +92,8 @@ double sqrt(double x)
 
 double pow(double x, int n)
 {
-    const DoubleRange range;
-    MPFR_DECL_INIT(in, 53);
-    MPFR_DECL_INIT(out, 53);
-    mpfr_set_d(in, x, MPFR_RNDN);
-    return toDouble(out, mpfr_pow_si(out, in, n, MPFR_RNDN));
+    return apply(x,
+                 [n](mpfr_ptr out, mpfr_srcptr in) { return mpfr_pow_si(out, in, n, MPFR_RNDN); });
 }
 
 } // namespace ballistics::cr
