@@ -10,6 +10,9 @@
 # (tests/wine/run.sh with its arguments).
 # Usage: console.sh PROGRAM RUNNER...
 set -uo pipefail
+# Wine writes a console's text to the terminal in the terminal's own
+# encoding: a UTF-8 one, as users' are, shows the Russian.
+export LC_ALL=C.UTF-8
 program=$1
 run=("${@:2}")
 work=$(mktemp -d)
