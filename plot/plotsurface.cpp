@@ -191,6 +191,10 @@ void PlotSurface::setTextFont(const QFont& font)
 {
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
+    // Light hinting, as Debian's font configuration gives by default, named
+    // here so that the glyphs come out the same where no font
+    // configuration is asked (the browser's toolkit hints none by default).
+    m_font.setHintingPreference(QFont::PreferVerticalHinting);
 }
 
 void PlotSurface::ClearPlot()

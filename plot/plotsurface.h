@@ -46,6 +46,8 @@ public:
     /// colour on its background, and a number written twice in one place
     /// looks as written once.
     void setTextFont(const QFont& font);
+    /// The font PlotText draws in, as setTextFont made it.
+    const QFont& textFont() const { return m_font; }
 
     /// Fills the whole picture with the background colour, and forgets
     /// what was drawn.

@@ -6,6 +6,7 @@
 // below gives, never the answer of the user's regional settings.
 //   decimal_posix.cpp: glibc (Linux)
 //   decimal_windows.cpp: libstdc++ of MinGW-w64 (Windows)
+//   decimal_wasm.cpp: musl (emscripten, the browser)
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "frames.h"
 #include "layout.h"
 #include "numbers.h"
+#include "platformextras.h"
 #include "spoken.h"
 #include "tracer.h"
 #include "verdict.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
     QAccessible::registerAccessibleInterface(new WindowAccessible(this));
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(title());
+    addEmbeddedFonts();
     setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     setFont(fontFor(FontId::Window));
     setPalette(windowPalette());
@@ -99,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent)
     bindMembers();
     m_announcer = new Announcer(this);
     pic1->setAccessibleDescription(spoken::emptyPicture());
+    serveTouchKeyboard(this);
     txtA->setFocus();
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
