@@ -4,6 +4,7 @@
 // The process's resident memory, as the system counts it.
 //   residentmemory_linux.cpp: the kernel's VmRSS
 //   residentmemory_windows.cpp: the working set
+//   residentmemory_wasm.cpp: the browser's heap in use, from its allocator
 #pragma once
 
 namespace testing {

@@ -367,8 +367,9 @@ int main(int argc, char** argv)
         }
     }
     // The canvas's pictures need the toolkit, on a platform that needs no
-    // display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // display, unless the caller names one (the browser has only its own).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     modelSection(options);
     numbersSection(options);

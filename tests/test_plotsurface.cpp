@@ -8,6 +8,7 @@
 #include "flight.h"
 #include "frames.h"
 #include "imagetools.h"
+#include "platformextras.h"
 #include "plotsurface.h"
 #include "probes.h"
 #include "tracer.h"
@@ -25,6 +26,15 @@ using testing::kH;
 using testing::kW;
 
 namespace {
+
+// The canvas's face, Liberation Sans at 11 pixels, that its labels are
+// measured against: not the toolkit's default, which is each platform's.
+QFont canvasFace()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    return font;
+}
 
 // Device-pixel box of everything drawn, in logical pixels.
 QRectF inkBox(const QImage& image)
@@ -99,6 +109,7 @@ class TestPlotSurface : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void mapping_data();
     void mapping();
     void dotPlacement_data();
@@ -225,9 +236,16 @@ void TestPlotSurface::edgeDotsHalfVisible()
     QCOMPARE(box.height(), 3.0);
 }
 
+void TestPlotSurface::initTestCase()
+{
+    // The face the window gives the canvas, wherever the platform has it.
+    addEmbeddedFonts();
+}
+
 void TestPlotSurface::throwAxes()
 {
     PlotSurface plot(kW, kH);
+    plot.setTextFont(canvasFace());
     DrawThrowAxes(plot);
     const QImage& image = plot.image();
     const WorldMap& map = plot.map();
@@ -317,14 +335,12 @@ void TestPlotSurface::originZerosCoincide()
 {
     QFETCH(double, ground);
     PlotSurface plot(kW, kH);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    plot.setTextFont(font);
+    plot.setTextFont(canvasFace());
     if (ground == 0)
         DrawThrowAxes(plot);
     else
         DrawPointAxes(plot);
-    const testing::Picture picture(plot.image(), font);
+    const testing::Picture picture(plot.image(), plot.textFont());
     const QString problem = picture.labelProblem(0, ground, 0, testing::Crossing::Both);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }

@@ -41,6 +41,8 @@ enum class Crossing { Ground, HeightAxis, Both };
 
 class Picture {
 public:
+    /// The canvas's picture, and the font its surface draws the labels in
+    /// (PlotSurface::textFont()).
     Picture(const QImage& image, const QFont& font)
         : m_image(image.convertToFormat(QImage::Format_RGB32))
         , m_ratio(image.devicePixelRatio())
@@ -48,7 +50,6 @@ public:
         , m_height(image.height() / m_ratio)
         , m_font(font)
     {
-        m_font.setStyleStrategy(QFont::NoAntialias);
     }
 
     /// The device pixel at a window point.

@@ -67,8 +67,8 @@ public:
     /// The canvas's picture, as drawn.
     const QImage& canvas() { return canvasWidget()->surface().image(); }
 
-    /// The font the canvas writes its numbers in.
-    QFont canvasFont() { return canvasWidget()->font(); }
+    /// The font the canvas writes its numbers in, as its surface draws it.
+    QFont canvasFont() { return canvasWidget()->surface().textFont(); }
 
     ballistics::MainWindow window;
 

@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The browser's tests beyond the Qt Test programs; the scripts are in web/.
+set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
+
+# The page that is served, on a desktop's screen and on a phone's held
+# sideways: its window's size and place, typed into by real key events in
+# the Tab order, results copied to the clipboard.
+foreach(screen desktop phone)
+    add_test(NAME page_${screen}
+        COMMAND ${web}/page_smoke.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp ${screen})
+    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180)
+endforeach()
+
+# The tests' copy of the program, with a probe that says where the
+# controls are, beside the same page; the page that is served has none.
+set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/probe)
+qt_add_executable(ballistics_probe ${PROJECT_SOURCE_DIR}/ui/main.cpp web/pageprobe.cpp)
+target_link_libraries(ballistics_probe PRIVATE ballistics_ui)
+set_target_properties(ballistics_probe PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${probe_dir} QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+ballistics_page(${probe_dir} ballistics_probe)
+
+# Touch alone, on the two kinds of phone whose keyboards the toolkit serves
+# each its own way.
+foreach(phone android iphone)
+    add_test(NAME page_touch_${phone} COMMAND ${web}/page_touch.py ${probe_dir} ${phone})
+    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180)
+endforeach()
+
+# The results digest in the browser, to be compared with a desktop build's
+# by tests/same_bits.sh: a program of its own name that runs it there.
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
+    CONTENT "#!/bin/sh\nexec ${web}/run_page.py $<TARGET_FILE:results_digest> \"$@\"\n"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
