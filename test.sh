@@ -7,13 +7,17 @@
 # results again in a build for this very processor, which must give the
 # same bits, the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each fuzz target for a bounded time
-# (BALLISTICS_FUZZ_SECONDS, 60), and then the Windows pass
-# (scripts/windows.sh test), which "./test.sh windows" runs alone. The
+# (BALLISTICS_FUZZ_SECONDS, 60), then the Windows pass (scripts/windows.sh
+# test), which "./test.sh windows" runs alone, and the browser's pass
+# (scripts/test-web.sh), which "./test.sh web" runs alone. The
 # configurations are the presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = windows ]; then
     exec ./scripts/windows.sh test
+fi
+if [ "${1:-}" = web ]; then
+    exec ./scripts/test-web.sh
 fi
 ./scripts/deps.sh test
 jobs=$(nproc)
@@ -48,3 +52,4 @@ if [ "$status" -ne 0 ]; then
 fi
 
 ./scripts/windows.sh test
+./scripts/test-web.sh

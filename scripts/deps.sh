@@ -9,6 +9,10 @@
 #   scripts/deps.sh screenshots  that, and what scripts/screenshot.sh needs
 #   scripts/deps.sh windows      the test set, and what the Windows build
 #                                and its tests need (scripts/windows.sh)
+#   scripts/deps.sh web          building the browser's page and serving it
+#                                (./run.sh web)
+#   scripts/deps.sh web-test     the test set, the page's and the browser its
+#                                tests run in (./test.sh web)
 # With no argument it installs the test set.
 set -euo pipefail
 
@@ -67,14 +71,26 @@ windows_packages=(
   # the zip's test
   unzip
 )
+# The browser's page: the C++ compiler for WebAssembly, whose JavaScript
+# tools run on node, and the build tool of the Qt it builds with.
+web_packages=(emscripten nodejs ninja-build)
+web_test_packages=(
+  # the browser that the page's tests run in, headless
+  chromium
+)
 
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   screenshots) packages=("${run_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}") ;;
   windows) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
+  web-test)
+    packages=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
+      "${web_test_packages[@]}")
+    ;;
   *)
-    echo "usage: scripts/deps.sh [run|test|screenshots|windows]" >&2
+    echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# ./run.sh web: installs what is missing, builds the browser's page (with
+# the Qt for WebAssembly of scripts/cross-qt.sh, built once into the cache)
+# and serves it on 127.0.0.1 until Ctrl+C. BALLISTICS_WEB_PORT sets the
+# port (8080).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh web
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
+export BALLISTICS_WEB_QT=$cache/qt-$(dpkg-query -W -f='${Version}' qt6-base-dev)-web
+[ -f "$BALLISTICS_WEB_QT/.ballistics-complete" ] || scripts/cross-qt.sh web
+cmake --preset web >/dev/null
+cmake --build --preset web --target ballistics --parallel "$(nproc)"
+port=${BALLISTICS_WEB_PORT:-8080}
+echo "The page: http://127.0.0.1:$port/ballistics.html (Ctrl+C stops the server)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/page
