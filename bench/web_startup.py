@@ -23,9 +23,9 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
 from chromium import Browser, Server  # noqa: E402
+from window import control_rect  # noqa: E402
 
-# The button CmdCalc in window pixels: its place in twips / 15.
-BUTTON = (688, 216, 177, 53)
+BUTTON = control_rect(os.path.join(here, "..", "ui", "layout.cpp"), "CmdCalc")
 
 
 def sizes(folder):

@@ -22,7 +22,9 @@ namespace ballistics {
 /// Texts are drawn in the widget's font, everything in the palette's
 /// window-text colour. Its context menu, and the standard keys while it
 /// has the focus, copy, save and print the picture; nothing else of the
-/// program writes anywhere.
+/// program writes anywhere. Saving and printing are each platform's:
+/// pictureout_desktop.cpp with Qt's dialogs, pictureout_wasm.cpp through
+/// the browser.
 class Canvas : public QWidget {
     Q_OBJECT
 
@@ -47,7 +49,8 @@ public:
     /// printable area takes it and centred across it, drawn anew from
     /// what was drawn at the printer's resolution, held between 300 and
     /// 600 dots per inch, and handed to it uncompressed. False when the
-    /// printer could not print it.
+    /// printer could not print it. (On a desktop; the browser has no
+    /// printers of Qt's.)
     bool print(QPrinter& printer) const;
 
 public slots:
@@ -56,10 +59,12 @@ public slots:
     void copyPicture();
     /// Asks in the file dialog where to save the picture as PNG, and saves
     /// it; a file that cannot be written is reported, and nothing else
-    /// happens.
+    /// happens. In the browser: hands the PNG file to the browser, which
+    /// downloads it as it does any file.
     void savePicture();
     /// Asks for a printer in the print dialog and prints the picture; says
-    /// so when it could not.
+    /// so when it could not. In the browser: the browser's print dialog,
+    /// for a page of the picture alone.
     void printPicture();
 
 protected:
@@ -74,6 +79,8 @@ private:
     void fitSurface();
     // Gives the surface the widget's font and colours.
     void dressSurface(PlotSurface& surface) const;
+    // The picture as a file holds it.
+    QImage pictureForFile() const;
 
     std::unique_ptr<PlotSurface> m_surface;
     QColor m_background = Qt::white;

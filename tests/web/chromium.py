@@ -177,6 +177,17 @@ class Browser:
         except queue.Empty:
             return None
 
+    def wait_event(self, method, timeout, match=lambda params: True):
+        """The parameters of the next event of that method that matches,
+        other events passed over; None when none came in time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            event = self.next_event(deadline - time.monotonic())
+            if event is None:
+                return None
+            if event.get("method") == method and match(event.get("params", {})):
+                return event["params"]
+
     def evaluate(self, expression, timeout=60):
         """The value of a JavaScript expression in the page; promises are
         waited for."""

@@ -13,6 +13,12 @@ foreach(screen desktop phone)
     set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180)
 endforeach()
 
+# The picture copied, saved and printed through the browser, by the
+# canvas's keys.
+add_test(NAME page_picture
+    COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
+set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
+
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/probe)

@@ -6,8 +6,10 @@ the page on a given screen, where the window lies, and a user who moves
 through the fields by the Tab key and copies results to the clipboard."""
 
 import re
+import struct
 import sys
 import time
+import zlib
 from urllib.parse import urlsplit
 
 from chromium import press
@@ -61,13 +63,31 @@ def open_page(browser, url, width, height, ratio=1, mobile=False, seconds=90):
     })()""")
 
 
+# A row of the window's layout table: name, place and size in twips, tab
+# index.
+_ROW = re.compile(r'ControlRow\{"([^"]+)",\s*K::\w+,\s*(-?\d+),\s*(-?\d+),\s*(-?\d+),'
+                  r'\s*(-?\d+),\s*F::\w+,\s*(?:nullptr|"[^"]*"),\s*(?:true|false),'
+                  r'\s*B::\w+,\s*(-?\d+)')
+
+
+def _layout_rows(layout_source):
+    with open(layout_source, encoding="utf-8") as f:
+        return _ROW.findall(f.read())
+
+
+def control_rect(layout_source, name):
+    """The control's left, top, width and height in the window's pixels,
+    from the layout table's twips (15 to a pixel, rounded)."""
+    for row in _layout_rows(layout_source):
+        if row[0] == name:
+            return tuple((int(twips) + 7) // 15 for twips in row[1:5])
+    raise Failure("the layout table has no control " + name)
+
+
 def tab_order(layout_source):
     """The names of the focusable controls in their tab index order, read
     from the window's layout table."""
-    row = re.compile(r'ControlRow\{"([^"]+)",\s*K::\w+,(?:\s*-?\d+,){4}\s*F::\w+,'
-                     r'\s*(?:nullptr|"[^"]*"),\s*(?:true|false),\s*B::\w+,\s*(-?\d+)')
-    with open(layout_source, encoding="utf-8") as f:
-        rows = [(int(tab), name) for name, tab in row.findall(f.read())]
+    rows = [(int(row[5]), row[0]) for row in _layout_rows(layout_source)]
     order = [name for tab, name in sorted(rows) if tab >= 0]
     if "txtA" not in order or "CmdCalc" not in order:
         raise Failure("no tab order found in " + layout_source)
@@ -106,3 +126,52 @@ class KeyboardUser:
                 return text
             time.sleep(0.05)
         fail("copying %s put nothing on the clipboard within %d s" % (name, seconds))
+
+
+def png_pixels(data):
+    """The width, height and rows of RGBA pixels (bytes of 4 per pixel) of
+    a non-interlaced 8-bit RGB or RGBA PNG image, and its pixels per metre
+    across (0 when it does not say)."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure("not a PNG image")
+    pos, idat, per_metre = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise Failure("a PNG image of a kind not read here: depth %d, colour type %d"
+                              % (depth, colour))
+        elif kind == b"pHYs":
+            per_metre = struct.unpack(">I", body[:4])[0] if body[8] == 1 else 0
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                nearest = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + nearest) & 255
+        previous = line
+        if channels == 3:
+            line = bytearray(b"".join(bytes(line[i:i + 3]) + b"\xff" for i in range(0, stride, 3)))
+        rows.append(bytes(line))
+    return width, height, rows, per_metre

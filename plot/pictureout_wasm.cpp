@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The picture saved and printed in the browser: the page can write no
+// file and reach no printer itself, the browser does both for it.
+#include "canvas.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileDialog>
+#include <QImageWriter>
+
+#include <emscripten.h>
+
+namespace ballistics {
+
+namespace {
+
+// The resolution at which the picture is drawn anew for printing: sharp
+// on any printer, and small enough for the browser to hold.
+constexpr qreal kPrintDotsPerInch = 300;
+
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+// Prints the PNG image (base64) as wide as the paper takes it, from a
+// hidden frame of the page that holds nothing else, and removes the
+// frame once printed.
+EM_JS(void, printPngPicture, (const char* base64), {
+    const frame = document.createElement("iframe");
+    frame.style.cssText = "position: fixed; width: 0; height: 0; border: 0; visibility: hidden";
+    document.body.appendChild(frame);
+    const page = frame.contentDocument;
+    page.open();
+    page.write("<!doctype html><title>рисунок</title><style>html, body { margin: 0 }"
+               + " img { width: 100% }</style><img alt=''>");
+    page.close();
+    const image = page.querySelector("img");
+    image.onload = function()
+    {
+        frame.contentWindow.addEventListener(
+            "afterprint", function() { frame.remove(); });
+        frame.contentWindow.focus();
+        frame.contentWindow.print();
+    };
+    image.src = "data:image/png;base64," + UTF8ToString(base64);
+});
+
+} // namespace
+
+void Canvas::savePicture()
+{
+    fitSurface();
+    QFileDialog::saveFileContent(png(pictureForFile()), QStringLiteral("рисунок.png"));
+}
+
+void Canvas::printPicture()
+{
+    fitSurface();
+    const int width = int(m_surface->map().width());
+    const int height = int(m_surface->map().height());
+    PlotSurface sheet(width, height, kPrintDotsPerInch / 96);
+    dressSurface(sheet);
+    sheet.ClearPlot();
+    m_surface->replay(sheet);
+    printPngPicture(png(sheet.image()).toBase64().constData());
+}
+
+} // namespace ballistics
