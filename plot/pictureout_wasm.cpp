@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFileDialog>
 #include <QImageWriter>
 
 #include <emscripten.h>
@@ -28,6 +27,23 @@ QByteArray png(const QImage& image)
     QImageWriter(&buffer, "png").write(image);
     return bytes;
 }
+
+// Hands the PNG file to the browser as a download of that name: the
+// browser keeps it where it keeps downloads, or asks where.
+EM_JS(void, downloadPngFile, (const char* name, const char* bytes, int size), {
+    const file = new Blob([HEAPU8.slice(bytes, bytes + size)], {
+        type:
+            "image/png"
+    });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(file);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(
+        function() { URL.revokeObjectURL(link.href); }, 60000);
+});
 
 // Prints the PNG image (base64) as wide as the paper takes it, from a
 // hidden frame of the page that holds nothing else, and removes the
@@ -57,7 +73,8 @@ EM_JS(void, printPngPicture, (const char* base64), {
 void Canvas::savePicture()
 {
     fitSurface();
-    QFileDialog::saveFileContent(png(pictureForFile()), QStringLiteral("рисунок.png"));
+    const QByteArray file = png(pictureForFile());
+    downloadPngFile("рисунок.png", file.constData(), int(file.size()));
 }
 
 void Canvas::printPicture()

@@ -25,7 +25,7 @@ from window import KeyboardUser, WINDOW, check, fail, open_page  # noqa: E402
 SCREENS = {
     # width, height, device pixel ratio, a phone's (touch, no mouse)
     "desktop": (1280, 720, 1, False),
-    "phone": (740, 360, 3, True),
+    "phone": (844, 390, 3, True),
 }
 
 EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),

@@ -7,7 +7,9 @@ gives it the focus and brings up the phone's keyboard (the browser shows it
 for a focused text input of the page), the keys typed there land in the
 field, and a tap on "Бросок" throws. Runs on the tests' copy of the
 program, whose probe says where each control lies, which one has the focus
-and what it holds; the page's title must be the window's.
+and what it holds; the page's title must be the window's, and the window,
+scaled down to the phone, must keep its own size of 875 x 591 logical
+pixels.
 
 Usage: page_touch.py PROBE-PAGE-FOLDER android|iphone"""
 
@@ -64,10 +66,13 @@ def main(argv):
         return 2
     agent, platform, keyboard = PHONES[argv[2]]
     server = Server(argv[1])
-    browser = Browser(740, 360)
+    browser = Browser(844, 390)
     try:
         browser.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": platform})
-        place = open_page(browser, server.url("ballistics.html"), 740, 360, 3, mobile=True)
+        place = open_page(browser, server.url("ballistics.html"), 844, 390, 3, mobile=True)
+        size = probe(browser, "windowSize()")
+        check(size == "%d x %d" % WINDOW, "scaled down, the window is %s logical pixels, "
+              "not its own %d x %d" % (size, *WINDOW))
         title = browser.evaluate("document.title")
         check(title == probe(browser, "windowTitle()"),
               "the page's title %r is not the window's %r" % (title, probe(browser, "windowTitle()")))

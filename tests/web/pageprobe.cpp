@@ -3,7 +3,7 @@
 
 // What the browser tests ask the window that the page cannot see: where a
 // control lies, what it holds, which one has the focus, and the window's
-// title. Built into the tests' copy of the program only, never into the
+// title and size. Built into the tests' copy of the program only, never into the
 // page that is served; the page's script finds it as window.ballisticsProbe.
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,10 +72,20 @@ val windowTitle()
     return window ? val(window->windowTitle().toStdString()) : val::null();
 }
 
+// The window's size in its logical pixels, as "width x height".
+val windowSize()
+{
+    QWidget* window = mainWindow();
+    return window
+        ? val(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height()).toStdString())
+        : val::null();
+}
+
 void publish()
 {
     val probe = val::object();
-    for (const char* name : {"controlRect", "controlText", "focusedControl", "windowTitle"})
+    for (const char* name :
+         {"controlRect", "controlText", "focusedControl", "windowTitle", "windowSize"})
         probe.set(name, val::module_property((std::string("ballisticsProbe_") + name).c_str()));
     val::global("window").set("ballisticsProbe", probe);
 }
@@ -88,6 +98,7 @@ EMSCRIPTEN_BINDINGS(ballistics_probe)
     emscripten::function("ballisticsProbe_controlText", &controlText);
     emscripten::function("ballisticsProbe_focusedControl", &focusedControl);
     emscripten::function("ballisticsProbe_windowTitle", &windowTitle);
+    emscripten::function("ballisticsProbe_windowSize", &windowSize);
 }
 
 Q_COREAPP_STARTUP_FUNCTION(publish)
