@@ -31,7 +31,7 @@ Canvas::Canvas(QWidget* parent)
     addCommand(QStringLiteral("Копировать рисунок"), QKeySequence::Copy, &Canvas::copyPicture);
     addCommand(QStringLiteral("Сохранить рисунок…"), QKeySequence::Save, &Canvas::savePicture);
     addCommand(QStringLiteral("Печать…"), QKeySequence::Print, &Canvas::printPicture);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    offerCommandsInMenu();
 }
 
 QSize Canvas::drawingArea(const QSize& size)

@@ -81,6 +81,8 @@ private:
     void dressSurface(PlotSurface& surface) const;
     // The picture as a file holds it.
     QImage pictureForFile() const;
+    // Lists the commands in the canvas's context menu.
+    void offerCommandsInMenu();
 
     std::unique_ptr<PlotSurface> m_surface;
     QColor m_background = Qt::white;

@@ -56,6 +56,11 @@ QString writePng(const QImage& image, const QString& path)
 
 } // namespace
 
+void Canvas::offerCommandsInMenu()
+{
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 void Canvas::savePicture()
 {
     fitSurface();

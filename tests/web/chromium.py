@@ -234,6 +234,7 @@ class Browser:
 # The DOM's code and the Windows virtual key code of the keys the tests
 # press, by the DOM's key value.
 _KEYS = {"Tab": ("Tab", 9), " ": ("Space", 32), "Enter": ("Enter", 13),
+         "ArrowDown": ("ArrowDown", 40), "ContextMenu": ("ContextMenu", 93),
          "Backspace": ("Backspace", 8), "Delete": ("Delete", 46), ".": ("Period", 190),
          "-": ("Minus", 189)}
 MODIFIERS = {"alt": 1, "ctrl": 2, "meta": 4, "shift": 8}

@@ -6,7 +6,9 @@
 is drawn: Ctrl+C puts the very pixels the canvas shows on the clipboard,
 Ctrl+S has the browser download them as рисунок.png (at 96 dots per inch,
 its size on screen), and Ctrl+P prints, through the browser's print, a page
-of the picture alone drawn anew at 300 dots per inch.
+of the picture alone drawn anew at 300 dots per inch. The canvas's context
+menu, opened by the mouse, offers the same and leaves the page running:
+its second entry downloads the picture again.
 
 Usage: page_picture.py PAGE-FOLDER LAYOUT-SOURCE"""
 
@@ -15,6 +17,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 
 # The shared modules beside this script, without leaving compiled copies there.
 sys.dont_write_bytecode = True
@@ -26,13 +29,15 @@ EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
            ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
 
 # In every frame the page makes: a print records the picture it was asked
-# to print instead of opening the print preview.
+# to print instead of opening the print dialog, and then ends as a print
+# does.
 PRINT_HOOK = """
 if (window !== window.top) {
     window.print = function () {
         const image = document.querySelector("img");
         window.top.ballisticsPrinted = {width: image.naturalWidth, height: image.naturalHeight,
                                         alone: document.body.children.length === 1};
+        window.dispatchEvent(new Event("afterprint"));
     };
 }
 """
@@ -115,6 +120,34 @@ def main(argv):
         check((printed["width"], printed["height"]) == expected and printed["alone"],
               "printed %s, not the picture alone at %d x %d" % (printed, *expected))
         print("printed: the picture alone, %d x %d pixels" % expected)
+        # Once printed, the keys go to the window again: Ctrl+C on the
+        # canvas copies once more.
+        browser.evaluate("navigator.clipboard.writeText('')")
+        press(browser, "c", "ctrl")
+        check(browser.wait_for(CLIPBOARD_PNG, 15), "after printing the keys go elsewhere")
+
+        _, _, area_width, area_height = control_rect(argv[2], "pic1")
+        x = place["left"] + left + area_width / 2
+        y = place["top"] + top + area_height / 2
+        # The menu opens at the pointer, over what the canvas showed there.
+        under = {"x": x, "y": y, "width": 120, "height": 40, "scale": 1}
+        before = browser.call("Page.captureScreenshot", {"format": "png", "clip": under})["data"]
+        browser.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        for kind, buttons in (("mousePressed", 2), ("mouseReleased", 0)):
+            browser.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                      "button": "right", "buttons": buttons,
+                                                      "clickCount": 1}, timeout=15)
+        deadline = time.monotonic() + 15
+        while browser.call("Page.captureScreenshot",
+                           {"format": "png", "clip": under})["data"] == before:
+            check(time.monotonic() < deadline, "a right click on the canvas opened no menu")
+            time.sleep(0.05)
+        for key in ("ArrowDown", "ArrowDown", "Enter"):
+            press(browser, key)
+        again = browser.wait_event("Browser.downloadWillBegin", 15)
+        check(again is not None and again["suggestedFilename"] == "рисунок.png",
+              "the canvas's context menu gave no download from its second entry")
+        print("the context menu: its second entry downloads рисунок.png")
     except ProtocolError as error:
         fail(str(error))
     finally:
