@@ -8,10 +8,12 @@
 # the version of the host's Qt, whose moc, rcc and uic the builds use.
 #
 # Usage: scripts/cross-qt.sh windows|web|all
+#        scripts/cross-qt.sh --prefix windows|web   (the folder, built or not)
 #
 # Each target goes into a folder of the cache, outside the tree:
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/qt-VERSION-TARGET
-# with qt-cmake in its bin/, and libgmp.a, libmpfr.a and their headers
+# (qt-VERSION-web-N for the web, N the revision of its options below: a Qt
+# built with other options is another folder) with qt-cmake in its bin/, and libgmp.a, libmpfr.a and their headers
 # beside Qt's. A folder is complete once its stamp file is there, written
 # last, after the check programs of scripts/crosscheck ran: a run that
 # finds the stamp does nothing, one that does not builds the folder anew.
@@ -27,9 +29,14 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 me=cross-qt
 
 usage() {
-    echo "usage: scripts/cross-qt.sh windows|web|all" >&2
+    echo "usage: scripts/cross-qt.sh windows|web|all, or --prefix windows|web" >&2
     exit 2
 }
+print_prefix=no
+if [ $# -eq 2 ] && [ "$1" = --prefix ]; then
+    print_prefix=yes
+    shift
+fi
 [ $# -eq 1 ] || usage
 case $1 in
     windows | web) targets=("$1") ;;
@@ -89,16 +96,34 @@ host_qt_version() {
     dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true
 }
 
+# The revision of the web's options (configure_qt, drop_wasm_fonts): one
+# more whenever they change.
+web_revision=2
+
+# What names a target's folder, its build folder and its lock.
+key_of() { # TARGET
+    case $1 in
+        web) echo "$qt_version-web-$web_revision" ;;
+        *) echo "$qt_version-$1" ;;
+    esac
+}
+
 prefix_of() { # TARGET
-    echo "$cache/qt-$qt_version-$1"
+    echo "$cache/qt-$(key_of "$1")"
 }
 
 stamp_of() { # TARGET
     echo "$(prefix_of "$1")/.ballistics-complete"
 }
 
-# A complete cache: one line, and nothing else to do.
 qt_version=$(host_qt_version)
+if [ $print_prefix = yes ]; then
+    [ -n "$qt_version" ] || fail "qt6-base-dev is not installed: no Qt version names the folder"
+    prefix_of "$1"
+    exit 0
+fi
+
+# A complete cache: one line, and nothing else to do.
 if [ -n "$qt_version" ]; then
     built=()
     for t in "${targets[@]}"; do
@@ -108,7 +133,7 @@ if [ -n "$qt_version" ]; then
         if [ ${#targets[@]} -eq 1 ]; then
             say "the $1 Qt $qt_version is already built in $(prefix_of "$1")"
         else
-            say "the windows and web Qt $qt_version are already built in $cache/qt-$qt_version-{windows,web}"
+            say "the windows and web Qt $qt_version are already built in $(prefix_of windows) and $(prefix_of web)"
         fi
         exit 0
     fi
@@ -216,6 +241,19 @@ unpack() {
     dpkg-source --no-copy -x "$1" "$2"
 }
 
+# The program brings its own faces into the page: the three that Qt's
+# browser platform builds in (DejaVu Sans, DejaVu Sans Mono and Bitstream
+# Vera Sans, 1.1 MB) stay out of its resources. Qt then finds no face of
+# its own and takes the program's.
+drop_wasm_fonts() { # QTBASE-SOURCE
+    local file=$1/src/plugins/platforms/wasm/CMakeLists.txt
+    sed -i '/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"$/,/^)$/d' "$file"
+    if grep -q '"wasmfonts"' "$file"; then
+        echo "the fonts' resource of $file is not where it was in Qt 6.4" >&2
+        return 1
+    fi
+}
+
 # Qt's configure expects an emsdk: a folder with a .emscripten file that
 # names upstream/emscripten, where emcc and the CMake toolchain file are.
 # Links to Debian's emscripten make one; Qt's CMake files name its
@@ -287,8 +325,25 @@ configure_qt() {
             ;;
         web)
             # The wasm platform draws through WebGL: OpenGL ES 2 stays on.
+            # The page is downloaded each time it opens: left out is what
+            # the program does not use and the linker would keep all the
+            # same, pulled in by Qt's own references: the built-in MIME
+            # database, calendars other than the Gregorian, style sheets,
+            # the graphics view, dialogs, the MDI area, the
+            # PDF writer, gestures and the rarer image formats.
             options+=(-static -optimize-size -xplatform wasm-emscripten -opengl es2
                 -no-feature-printsupport
+                -no-feature-mimetype-database -no-feature-hijricalendar
+                -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+                -no-feature-style-stylesheet -no-feature-graphicsview
+                -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+                -no-feature-inputdialog -no-feature-errormessage -no-feature-progressdialog
+                -no-feature-wizard -no-feature-mdiarea
+                -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-keysequenceedit
+                -no-feature-splashscreen -no-feature-dial -no-feature-lcdnumber
+                -no-feature-syntaxhighlighter -no-feature-gestures -no-feature-pdf
+                -no-feature-imageformat_bmp -no-feature-imageformat_ppm
+                -no-feature-imageformat_xbm
                 -- -DQT_HOST_PATH_CMAKE_DIR="$host_cmake")
             ;;
     esac
@@ -386,10 +441,10 @@ build_target() {
     target=$1
     target_jobs=$2
     prefix=$(prefix_of "$target")
-    build="$cache/build-$qt_version-$target"
+    build="$cache/build-$(key_of "$target")"
     local stamp started configured built installed maths_done checked
     stamp=$(stamp_of "$target")
-    exec 8>"$cache/.qt-$qt_version-$target.lock"
+    exec 8>"$cache/.qt-$(key_of "$target").lock"
     flock 8
     if [ -f "$stamp" ]; then
         say "[$target] Qt $qt_version is already built in $prefix"
@@ -409,6 +464,7 @@ build_target() {
 
     started=$(date +%s)
     step "$build/unpack.log" "unpacking $(basename "$qt_dsc")" unpack "$qt_dsc" "$build/qtbase"
+    [ "$target" = web ] && step "$build/fonts.log" "leaving Qt's own faces out" drop_wasm_fonts "$build/qtbase"
     step "$build/configure.log" "configuring Qt" configure_qt "$build/qtbase" "$build/qt"
     configured=$(date +%s)
     step "$build/build.log" "building Qt with $target_jobs jobs" \

@@ -9,8 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh web
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
-export BALLISTICS_WEB_QT=$cache/qt-$(dpkg-query -W -f='${Version}' qt6-base-dev)-web
+BALLISTICS_WEB_QT=$(scripts/cross-qt.sh --prefix web)
+export BALLISTICS_WEB_QT
 [ -f "$BALLISTICS_WEB_QT/.ballistics-complete" ] || scripts/cross-qt.sh web
 cmake --preset web >/dev/null
 cmake --build --preset web --target ballistics --parallel "$(nproc)"

@@ -14,9 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-export BALLISTICS_WEB_QT=$cache/qt-$qt_version-web
+./scripts/deps.sh test
+BALLISTICS_WEB_QT=$(scripts/cross-qt.sh --prefix web)
+export BALLISTICS_WEB_QT
 if [ ! -f "$BALLISTICS_WEB_QT/.ballistics-complete" ]; then
     if [ "$jobs" -lt 8 ]; then
         echo "== the browser: skipped. Its Qt for WebAssembly is not built ($BALLISTICS_WEB_QT)," \
@@ -27,12 +27,13 @@ if [ ! -f "$BALLISTICS_WEB_QT/.ballistics-complete" ]; then
     echo "== the browser: building its Qt for WebAssembly, once, into $BALLISTICS_WEB_QT"
     scripts/cross-qt.sh web
 fi
-scripts/deps.sh web-test
+./scripts/deps.sh web-test
 
 echo "== the browser: the page and the tests in headless Chromium"
 cmake --preset web >/dev/null
 cmake --build --preset web --parallel "$jobs"
-ctest --preset web --parallel "$jobs"
+# A browser for each test that runs: no more than 8 at a time.
+ctest --preset web --parallel "$((jobs < 8 ? jobs : 8))"
 
 echo "== the browser's results: the desktop build's bits"
 cmake --preset test >/dev/null
