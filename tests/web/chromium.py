@@ -26,16 +26,19 @@ class ProtocolError(Exception):
 
 class Server:
     """Serves a folder's files on 127.0.0.1 at a port the system chooses,
-    from a thread of its own, until stop()."""
+    from a thread of its own, until stop(); pages are made-up files by
+    path, delays the seconds some paths take to come."""
 
-    def __init__(self, folder, pages=None):
+    def __init__(self, folder, pages=None, delays=None):
         pages = dict(pages or {})
+        delays = dict(delays or {})
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".wasm": "application/wasm", ".js": "text/javascript"}
 
             def do_GET(self):
+                time.sleep(delays.get(self.path.split("?")[0], 0))
                 page = pages.get(self.path.split("?")[0])
                 if page is None:
                     return super().do_GET()

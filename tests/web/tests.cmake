@@ -40,3 +40,11 @@ endforeach()
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
     CONTENT "#!/bin/sh\nexec ${web}/run_page.py $<TARGET_FILE:results_digest> \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# What the page says while the program loads and where it cannot run: no
+# WebAssembly, no WebGL, the program's files missing.
+foreach(case loading no-wasm no-webgl missing)
+    add_test(NAME page_message_${case}
+        COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
+    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120)
+endforeach()
