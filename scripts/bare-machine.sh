@@ -12,11 +12,26 @@
 # how much apt fetched for them.
 # Needs root, debootstrap, Xvfb and xdotool. The chroot is kept in
 # build/bare/RELEASE.tar for the next run; --fresh makes it anew.
-# Usage: scripts/bare-machine.sh bookworm|trixie [--fresh]
+# --cross-cache DIR lends the check of ./test.sh the Qt, GMP and MPFR built
+# for Windows and the browser in DIR (a ~/.cache/ballistics of a machine of
+# that release), copied into the chroot's cache: without it ./test.sh
+# builds them first, which takes the better part of an hour.
+# Usage: scripts/bare-machine.sh bookworm|trixie [--fresh] [--cross-cache DIR]
 set -euo pipefail
 export LC_ALL=C.UTF-8
-release=${1:?usage: scripts/bare-machine.sh bookworm|trixie [--fresh]}
-fresh=${2:-}
+usage="usage: scripts/bare-machine.sh bookworm|trixie [--fresh] [--cross-cache DIR]"
+release=${1:?$usage}
+shift
+fresh='' cross_cache=''
+while [ $# -gt 0 ]; do
+    case $1 in
+        --fresh) fresh=--fresh ;;
+        --cross-cache) cross_cache=${2:?$usage}; shift ;;
+        *) echo "$usage" >&2; exit 2 ;;
+    esac
+    shift
+done
+[ -z "$cross_cache" ] || [ -d "$cross_cache" ] || { echo "no folder $cross_cache"; exit 1; }
 source=$(cd "$(dirname "$0")/.." && pwd)
 . "$source/scripts/displays.sh"
 [ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap and chroot)"; exit 1; }
@@ -140,6 +155,12 @@ unset DISPLAY
 
 echo "== $release: ./test.sh"
 root=$(fresh_root test)
+if [ -n "$cross_cache" ]; then
+    # The cross-built libraries alone, not the Wine prefixes or sources.
+    mkdir -p "$root/root/.cache/ballistics"
+    find "$cross_cache" -mindepth 1 -maxdepth 1 -name 'qt-*' -exec cp -a {} "$root/root/.cache/ballistics/" \;
+    echo "lent the cross-built $(cd "$root/root/.cache/ballistics" && echo qt-*)"
+fi
 started=$(date +%s)
 status=0
 in_root "$root" "CI=true ./test.sh </dev/null" >"$bare/$release-test.log" 2>&1 || status=$?
