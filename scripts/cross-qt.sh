@@ -180,15 +180,84 @@ write_source_entries() {
     done
 }
 
+# apt-helper, with the private apt's options, fetches one file by its
+# URI and checks it against the hash it is given.
+private_apt_helper() {
+    local opts=()
+    [ "$(id -u)" -ne 0 ] || opts+=(-o APT::Sandbox::User=root)
+    /usr/lib/apt/apt-helper "${opts[@]}" "$@"
+}
+
+# The Debian part of a source package: the debian/ folder with its
+# patches, beside the upstream tarball.
+is_debian_part() { # FILE
+    case $1 in
+        *.debian.tar.* | *.diff.gz) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
+# dsc_checksums DSC: the "SHA256  FILE" lines of the files a .dsc names,
+# for sha256sum -c.
+dsc_checksums() {
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ \([0-9a-f]\{64\}\) [0-9]* \(.*\)$/\1  \2/p' "$1"
+}
+
+# An installed Debian package built from that very source version carries
+# the source's copyright file: the notice that ships with the program,
+# where Debian's part is missing.
+copy_installed_copyright() { # PACKAGE VERSION TARGET
+    local binary
+    binary=$(dpkg-query -W -f='${db:Status-Status} ${source:Package} ${source:Version} ${Package}\n' 2>/dev/null |
+        awk -v p="$1" -v v="$2" '$1 == "installed" && $2 == p && $3 == v { print $4; exit }')
+    [ -n "$binary" ] && [ -f "/usr/share/doc/$binary/copyright" ] &&
+        cp "/usr/share/doc/$binary/copyright" "$3"
+}
+
+# fetch_by_uri SPEC UPSTREAM: in the current folder, the files of the
+# source package SPEC fetched one by one, each checked against its hash in
+# the archive's signed index. Where Debian's part alone cannot be fetched
+# (not found, not damaged) and UPSTREAM is "upstream-ok", the .dsc and the
+# upstream tarball do, the tarball checked against the .dsc as well.
+fetch_by_uri() {
+    local spec=$1 upstream=$2 uri name size hash dsc='' debian_part='' missing=() version
+    while read -r uri name size hash; do
+        uri=${uri#\'} uri=${uri%\'}
+        [[ $name = *.dsc ]] && dsc=$name
+        is_debian_part "$name" && debian_part=$name
+        private_apt_helper download-file "$uri" "$PWD/$name" "$hash" >"$name.log" 2>&1 || {
+            # A file that came but does not match is never taken.
+            [ ! -e "$name.FAILED" ] || {
+                cat "$name.log" >&2
+                return 1
+            }
+            missing+=("$name")
+        }
+        rm -f "$name.log"
+    done < <(private_apt -qq source --print-uris "$spec" | grep "^'")
+    [ -n "$dsc" ] || return 1
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$upstream" != upstream-ok ] || [ "${missing[*]}" != "$debian_part" ]; then
+        echo "cannot fetch ${missing[*]}" >&2
+        return 1
+    fi
+    dsc_checksums "$dsc" | grep -v "  $debian_part\$" | sha256sum --quiet -c - || return 1
+    version=$(sed -n 's/^Version: //p' "$dsc")
+    copy_installed_copyright "${spec%%=*}" "$version" "${dsc%.dsc}.copyright" || true
+    say "Debian's $debian_part cannot be fetched: ${spec%%=*} builds from its upstream tarball alone, checked against the signed index and $dsc"
+}
+
 updated=no
 qt_dsc='' gmp_dsc='' mpfr_dsc=''
-# fetch_source VAR PACKAGE [VERSION]: sets VAR to the newest .dsc of
-# PACKAGE in src/ (of that version, if given), downloaded first if there
-# is none.
+# fetch_source VAR PACKAGE VERSION UPSTREAM: sets VAR to the newest .dsc
+# of PACKAGE in src/ (of VERSION, unless it is empty), downloaded first if
+# there is none. UPSTREAM "upstream-ok" lets a package whose Debian part
+# is missing from the archive build from its upstream tarball.
 fetch_source() {
-    local var=$1 package=$2 version=${3:-} pattern dsc
+    local var=$1 package=$2 version=$3 upstream=$4 pattern dsc spec
     pattern="${package}_*.dsc"
     [ -n "$version" ] && pattern="${package}_${version#*:}.dsc"
+    spec=$package${version:+=$version}
     dsc=$(find "$cache/src" -maxdepth 1 -name "$pattern" | sort -V | tail -n 1)
     if [ -z "$dsc" ]; then
         if [ $updated = no ]; then
@@ -202,8 +271,13 @@ fetch_source() {
         mkdir -p "$cache/src/.download"
         say "downloading the source of $package${version:+ $version} from Debian"
         # apt checks each file against the archive's signed index.
-        (cd "$cache/src/.download" && private_apt -qq source --download-only "$package${version:+=$version}") ||
-            fail "cannot download the source package $package${version:+ $version} from Debian's archive"
+        if ! (cd "$cache/src/.download" && private_apt -qq source --download-only "$spec"); then
+            say "fetching the files of $package one by one"
+            rm -rf "$cache/src/.download"
+            mkdir -p "$cache/src/.download"
+            (cd "$cache/src/.download" && fetch_by_uri "$spec" "$upstream") ||
+                fail "cannot download the source package $package${version:+ $version} from Debian's archive"
+        fi
         mv "$cache/src/.download"/* "$cache/src/"
         rmdir "$cache/src/.download"
         dsc=$(find "$cache/src" -maxdepth 1 -name "$pattern" | sort -V | tail -n 1)
@@ -215,9 +289,12 @@ fetch_source() {
 # One run at a time fetches.
 exec 9>"$cache/.src.lock"
 flock 9
-fetch_source qt_dsc qt6-base "$qt_version"
-fetch_source gmp_dsc gmp
-fetch_source mpfr_dsc mpfr4
+# Qt and GMP need Debian's part: Qt its patches, GMP's tarball, without
+# its documentation, the patch that leaves the documentation out of the
+# build. MPFR builds from its upstream tarball as it is.
+fetch_source qt_dsc qt6-base "$qt_version" strict
+fetch_source gmp_dsc gmp '' strict
+fetch_source mpfr_dsc mpfr4 '' upstream-ok
 exec 9>&-
 
 # --- one target ----------------------------------------------------------------
@@ -234,11 +311,30 @@ step() {
     fi
 }
 
-# unpack DSC DIR: the source with Debian's patches applied; dpkg-source
-# checks every file against the checksums of the .dsc.
+# unpack DSC DIR [UPSTREAM]: the source with Debian's patches applied;
+# dpkg-source checks every file against the checksums of the .dsc. With
+# UPSTREAM "upstream-ok" and Debian's part missing from src/, the upstream
+# tarball alone, checked against the .dsc in the same way.
 unpack() {
-    rm -rf "$2"
-    dpkg-source --no-copy -x "$1" "$2"
+    local dsc=$1 dir=$2 upstream=${3:-strict} part='' orig=() name
+    rm -rf "$dir"
+    while read -r _ name; do
+        if is_debian_part "$name"; then
+            part=$name
+        elif [[ $name = *.orig.tar.* && $name != *.asc ]]; then
+            orig+=("$name")
+        fi
+    done < <(dsc_checksums "$dsc")
+    if [ "$upstream" != upstream-ok ] || [ -z "$part" ] || [ -f "$(dirname "$dsc")/$part" ] ||
+        [ ${#orig[@]} -ne 1 ]; then
+        dpkg-source --no-copy -x "$dsc" "$dir"
+        return
+    fi
+    (cd "$(dirname "$dsc")" && dsc_checksums "$dsc" | grep -v "  $part\$" | sha256sum --quiet -c -) ||
+        return 1
+    echo "$(basename "$dsc"): no $part, the upstream tarball ${orig[0]} alone"
+    mkdir -p "$dir"
+    tar -xf "$(dirname "$dsc")/${orig[0]}" -C "$dir" --strip-components=1
 }
 
 # The program brings its own faces into the page: the three that Qt's
@@ -387,7 +483,7 @@ build_maths() {
         (cd "$build/gmp" && autoreconf -fi) &&
         build_autotools gmp "$build/gmp" "$build/gmp-build" "${host_args[@]}" \
             "${gmp_args[@]}" --disable-cxx CC_FOR_BUILD=gcc CFLAGS="$cflags" &&
-        unpack "$mpfr_dsc" "$build/mpfr" &&
+        unpack "$mpfr_dsc" "$build/mpfr" upstream-ok &&
         build_autotools mpfr "$build/mpfr" "$build/mpfr-build" "${host_args[@]}" \
             --with-gmp="$prefix" CFLAGS="$cflags" &&
         rm -rf "$prefix/share/info" "$prefix/share/doc/mpfr"
@@ -437,6 +533,20 @@ check_target() {
         "check_$target" "$check"
 }
 
+# source_of DSC: the source package's name for the stamp, and whether
+# its Debian part was missing.
+source_of() {
+    local part
+    part=$(dsc_checksums "$1" | awk '{ print $2 }' | while read -r f; do
+        if is_debian_part "$f"; then echo "$f"; fi
+    done)
+    if [ -n "$part" ] && [ ! -f "$(dirname "$1")/$part" ]; then
+        echo "$(basename "$1") without Debian's part $part (not in the archive)"
+    else
+        basename "$1"
+    fi
+}
+
 build_target() {
     target=$1
     target_jobs=$2
@@ -477,6 +587,7 @@ build_target() {
     [ "$target" = web ] || step "$build/runtime.log" "copying the MinGW runtime DLLs" copy_mingw_runtime
     installed=$(date +%s)
     step "$build/maths.log" "building GMP and MPFR" build_maths
+    grep 'the upstream tarball' "$build/maths.log" | sed "s/^/$me: [$target] /" || true
     maths_done=$(date +%s)
     step "$build/check.log" "checking the build with scripts/crosscheck" check_target
     checked=$(date +%s)
@@ -485,7 +596,7 @@ build_target() {
     local size
     size=$(du -sh "$prefix" | cut -f1)
     {
-        echo "Qt $qt_version for $target, from $(basename "$qt_dsc"), $(basename "$gmp_dsc"), $(basename "$mpfr_dsc")"
+        echo "Qt $qt_version for $target, from $(basename "$qt_dsc"), $(basename "$gmp_dsc"), $(source_of "$mpfr_dsc")"
         echo "built $(date -u +%Y-%m-%dT%H:%M:%SZ) with $target_jobs jobs"
         echo "Qt configure $((configured - started)) s, build $((built - configured)) s," \
             "install $((installed - built)) s; GMP+MPFR $((maths_done - installed)) s;" \
