@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Windows program as it ships, in an NSIS installer and a zip: beside
-# ballistics.exe the Qt DLLs it links, the window platform and Vista style
-# plugins, and MinGW's runtime, all stripped; the licences of all of them
-# beside. The build folder gets the same DLLs and plugins, so that the
+# ballistics.exe the Qt DLLs it links, the window platform and Windows
+# style plugins, and MinGW's runtime, all stripped; the licences of all of
+# them beside. The build folder gets the same DLLs and plugins, so that the
 # program runs from there as it runs installed.
 
 # The folder of ballistics.exe, where Windows looks for its DLLs first and
@@ -27,6 +27,8 @@ foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     list(APPEND runtime_dlls ${path})
 endforeach()
 
+include(windows/style_plugin.cmake)
+
 # Each shipped program file stripped into the program's folder, at the
 # place it has there: "SOURCE|PLACE" pairs.
 set(shipped
@@ -35,7 +37,7 @@ set(shipped
     "$<TARGET_FILE:Qt6::Widgets>|Qt6Widgets.dll"
     "$<TARGET_FILE:Qt6::PrintSupport>|Qt6PrintSupport.dll"
     "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>|platforms/qwindows.dll"
-    "$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>|styles/qwindowsvistastyle.dll")
+    "$<TARGET_FILE:${windows_style_plugin}>|${windows_style_dll}")
 foreach(path ${runtime_dlls})
     get_filename_component(name ${path} NAME)
     list(APPEND shipped "${path}|${name}")
@@ -81,7 +83,10 @@ install(TARGETS ballistics RUNTIME DESTINATION .)
 # from the copyright files of the Debian packages it was built from.
 # Qt, GMP and MPFR come from Debian's source packages, which
 # scripts/cross-qt.sh keeps beside the Qt it builds; qt6-base's is the one
-# of the Qt's own Debian version, which names its folder.
+# of the Qt's own Debian version, which names its folder. A package built
+# from its upstream tarball alone, Debian's part missing from the archive,
+# has the copyright file of an installed Debian package of the same source
+# version beside it (PACKAGE_VERSION.copyright).
 set(BALLISTICS_DEBIAN_SOURCES ${QT6_INSTALL_PREFIX}/../src CACHE PATH
     "Debian's source packages of the cross-built Qt, GMP and MPFR, whose copyright files ship")
 get_filename_component(qt_folder ${QT6_INSTALL_PREFIX} NAME)
@@ -90,22 +95,33 @@ set(notices "")
 set(notice_dir ${CMAKE_CURRENT_BINARY_DIR}/licenses)
 foreach(package qt6-base gmp mpfr4)
     if(package STREQUAL qt6-base)
-        set(pattern ${package}_${qt_debian_version}.debian.tar.xz)
+        set(pattern ${package}_${qt_debian_version}.dsc)
     else()
-        set(pattern ${package}_*.debian.tar.xz)
+        set(pattern ${package}_*.dsc)
     endif()
-    file(GLOB archives ${BALLISTICS_DEBIAN_SOURCES}/${pattern})
-    list(SORT archives COMPARE NATURAL)
-    list(POP_BACK archives archive)
-    if(NOT archive)
+    file(GLOB descriptions ${BALLISTICS_DEBIAN_SOURCES}/${pattern})
+    list(SORT descriptions COMPARE NATURAL)
+    list(POP_BACK descriptions description)
+    if(NOT description)
         message(FATAL_ERROR "No ${pattern} in ${BALLISTICS_DEBIAN_SOURCES} (BALLISTICS_DEBIAN_SOURCES)")
     endif()
-    string(REGEX REPLACE "^.*/${package}_(.*)\\.debian\\.tar\\.xz$" "\\1" version "${archive}")
-    set(version_${package} ${version})
+    string(REGEX REPLACE "\\.dsc$" "" base "${description}")
+    string(REGEX REPLACE "^.*/${package}_" "" version "${base}")
+    if(EXISTS ${base}.debian.tar.xz)
+        set(version_${package} ${version})
+        set(take tar -xJOf ${base}.debian.tar.xz debian/copyright)
+        set(source ${base}.debian.tar.xz)
+    elseif(EXISTS ${base}.copyright)
+        set(version_${package} "${version} (its upstream tarball alone)")
+        set(take ${CMAKE_COMMAND} -E cat ${base}.copyright)
+        set(source ${base}.copyright)
+    else()
+        message(FATAL_ERROR "Neither ${base}.debian.tar.xz nor ${base}.copyright: the notice of ${package}")
+    endif()
     add_custom_command(OUTPUT ${notice_dir}/${package}.txt
         COMMAND ${CMAKE_COMMAND} -E make_directory ${notice_dir}
-        COMMAND tar -xJOf ${archive} debian/copyright > ${notice_dir}/${package}.txt
-        DEPENDS ${archive}
+        COMMAND ${take} > ${notice_dir}/${package}.txt
+        DEPENDS ${source}
         COMMENT "Taking the copyright file of ${package} ${version}")
     list(APPEND notices ${notice_dir}/${package}.txt)
 endforeach()
@@ -140,6 +156,7 @@ set(source_line "")
 if(BALLISTICS_HOMEPAGE)
     set(source_line "Its source: ${BALLISTICS_HOMEPAGE}\n")
 endif()
+string(REPLACE "/" "\\" windows_style_file ${windows_style_dll})
 configure_file(windows/third-party.txt.in ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt DESTINATION .)

@@ -31,9 +31,12 @@ add_test(NAME startup_failures
 add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>)
 set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
 
-# The installer and the zip, made, installed, started and uninstalled.
+# The installer and the zip, made, installed, started and uninstalled;
+# they hold the Windows style plugin of this Qt.
+include(${PROJECT_SOURCE_DIR}/packaging/windows/style_plugin.cmake)
 add_test(NAME windows_packages
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages
+        ${windows_style_dll})
 set_tests_properties(windows_packages PROPERTIES TIMEOUT 900)
 
 # The results digest under Wine as one command, for tests/same_bits.sh to
