@@ -502,9 +502,12 @@ check_windows() {
         echo "expected: $expected_sine"
         return 1
     }
-    local t
+    # Liberation 2: fonts-liberation2's on Debian 12, fonts-liberation's
+    # on Debian 13.
+    local t fonts=/usr/share/fonts/truetype/liberation2
+    [ -d "$fonts" ] || fonts=/usr/share/fonts/truetype/liberation
     for t in tst_crossqt tst_printing; do
-        WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=/usr/share/fonts/truetype/liberation2 \
+        WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=$fonts \
             wine "$check/$t.exe" -o "$check/$t.txt,txt" || {
             cat "$check/$t.txt"
             return 1
