@@ -65,11 +65,11 @@ stripped() {
 # msvcrt.dll, the C runtime MinGW builds for, among them.
 system_dll() {
     case ${1,,} in
-        advapi32.dll | authz.dll | comdlg32.dll | d3d9.dll | d3d11.dll | dwmapi.dll | dwrite.dll | \
-            dxgi.dll | gdi32.dll | imm32.dll | kernel32.dll | mpr.dll | msvcrt.dll | netapi32.dll | \
-            ole32.dll | oleaut32.dll | shcore.dll | shell32.dll | shlwapi.dll | user32.dll | \
-            userenv.dll | uxtheme.dll | version.dll | winmm.dll | winspool.drv | ws2_32.dll | \
-            wtsapi32.dll | api-ms-win-core-*.dll) return 0 ;;
+        advapi32.dll | authz.dll | comdlg32.dll | d3d9.dll | d3d11.dll | d3d12.dll | dwmapi.dll | \
+            dwrite.dll | dxgi.dll | gdi32.dll | imm32.dll | kernel32.dll | mpr.dll | msvcrt.dll | \
+            netapi32.dll | ole32.dll | oleaut32.dll | setupapi.dll | shcore.dll | shell32.dll | \
+            shlwapi.dll | user32.dll | userenv.dll | uxtheme.dll | version.dll | winmm.dll | \
+            winspool.drv | ws2_32.dll | wtsapi32.dll | api-ms-win-core-*.dll) return 0 ;;
     esac
     return 1
 }
