@@ -55,7 +55,10 @@ foreach(pair ${shipped})
         DEPENDS ${source}
         COMMENT "Stripping ${place} into the program's folder")
     list(APPEND stripped ${program_dir}/${place})
-    install(FILES ${program_dir}/${place} DESTINATION ./${folder})
+    if(NOT folder)
+        set(folder .)
+    endif()
+    install(FILES ${program_dir}/${place} DESTINATION ${folder})
 endforeach()
 
 # Qt's own texts (a field's context menu, a message's buttons) in the
