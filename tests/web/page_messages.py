@@ -19,7 +19,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server  # noqa: E402
-from window import check, fail  # noqa: E402
+from window import CANVAS, check, fail  # noqa: E402
 
 # What the browser lacks in each case (its flags, a script run before the
 # page's own), and words its message must hold. Chromium's V8 flag that hides
@@ -66,7 +66,7 @@ def main(argv):
         print("the page says: " + text)
         if case == "loading":
             shown = browser.wait_for("document.getElementById('message').hidden"
-                                     " && !!document.querySelector('#screen canvas')", 60)
+                                     " && !!" + CANVAS, 60)
             check(shown, "the message stayed once the program had loaded")
             print("and no more once the window shows")
     except ProtocolError as error:

@@ -6,7 +6,10 @@
 served from 127.0.0.1 in headless Chromium, its output read from the
 browser's console and written to stdout, its exit status the runner's.
 
-Usage: run_page.py PROGRAM.js [ARGUMENTS...]
+Usage: run_page.py START.js PROGRAM.js [ARGUMENTS...]
+
+START.js is the script by which a page starts a program on this Qt
+(ui/web/qtstart-*.js).
 
 The page holds the window's place at the window's size, 875 x 591 logical
 pixels, times QT_SCALE_FACTOR when that is set. The program gets
@@ -31,20 +34,32 @@ PAGE = """<!doctype html>
 <html><head><meta charset="utf-8"><title>%(name)s</title>
 <style>html, body { margin: 0 } #screen { width: %(width)dpx; height: %(height)dpx }</style>
 </head><body><div id="screen"></div>
-<script src="%(script)s"></script>
 <script>
 "use strict";
-createQtAppInstance({
-  qtContainerElements: [document.getElementById("screen")],
-  arguments: %(arguments)s,
-  preRun: [function (module) { Object.assign(module.ENV, %(environment)s); }],
-  print: function (text) { console.log(text); },
-  printErr: function (text) { console.log(text); },
-  // emscripten calls quit when main() returns, whether or not the
-  // toolkit's callbacks keep the runtime alive (onExit only when not).
-  quit: function (code) { console.log("%(end)sexit " + code); },
-  onAbort: function (what) { console.log("%(end)sabort " + what); },
-});
+%(start)s
+function start() {
+  startQt(document.getElementById("screen"), {
+    arguments: %(arguments)s,
+    environment: %(environment)s,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.log(text); },
+    // emscripten calls quit when main() returns, whether or not the
+    // toolkit's callbacks keep the runtime alive (onExit only when not).
+    quit: function (code) { console.log("%(end)sexit " + code); },
+    onAbort: function (what) { console.log("%(end)sabort " + what); },
+  });
+}
+const scripts = [%(script)s].concat(qtLoaderScripts);
+function load(index) {
+  if (index === scripts.length)
+    return start();
+  const script = document.createElement("script");
+  script.src = scripts[index];
+  script.onerror = function () { console.log("%(end)sabort cannot load " + scripts[index]); };
+  script.onload = function () { load(index + 1); };
+  document.body.appendChild(script);
+}
+load(0);
 </script></body></html>
 """
 
@@ -57,15 +72,17 @@ def forwarded_environment():
 
 
 def main(argv):
-    if len(argv) < 2 or not argv[1].endswith(".js"):
-        print("usage: run_page.py PROGRAM.js [ARGUMENTS...]", file=sys.stderr)
+    if len(argv) < 3 or not argv[1].endswith(".js") or not argv[2].endswith(".js"):
+        print("usage: run_page.py START.js PROGRAM.js [ARGUMENTS...]", file=sys.stderr)
         return 2
-    program = os.path.abspath(argv[1])
+    with open(argv[1], encoding="utf-8") as f:
+        start = f.read()
+    program = os.path.abspath(argv[2])
     folder, script = os.path.split(program)
     scale = float(os.environ.get("QT_SCALE_FACTOR", "1"))
     width, height = round(WINDOW[0] * scale), round(WINDOW[1] * scale)
-    page = PAGE % {"name": script, "script": script, "width": width, "height": height,
-                   "arguments": json.dumps(argv[2:]),
+    page = PAGE % {"name": script, "script": json.dumps(script), "start": start,
+                   "width": width, "height": height, "arguments": json.dumps(argv[3:]),
                    "environment": json.dumps(forwarded_environment()), "end": END}
     seconds = float(os.environ.get("BALLISTICS_PAGE_SECONDS", "600"))
 

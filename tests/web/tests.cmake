@@ -25,7 +25,8 @@ set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/probe)
 qt_add_executable(ballistics_probe ${PROJECT_SOURCE_DIR}/ui/main.cpp web/pageprobe.cpp)
 target_link_libraries(ballistics_probe PRIVATE ballistics_ui)
 set_target_properties(ballistics_probe PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${probe_dir} QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+    RUNTIME_OUTPUT_DIRECTORY ${probe_dir})
+ballistics_web_program(ballistics_probe)
 ballistics_page(${probe_dir} ballistics_probe)
 
 # Touch alone, on the two kinds of phone whose keyboards the toolkit serves
@@ -38,7 +39,7 @@ endforeach()
 # The results digest in the browser, to be compared with a desktop build's
 # by tests/same_bits.sh: a program of its own name that runs it there.
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
-    CONTENT "#!/bin/sh\nexec ${web}/run_page.py $<TARGET_FILE:results_digest> \"$@\"\n"
+    CONTENT "#!/bin/sh\nexec ${web}/run_page.py ${BALLISTICS_QT_START} $<TARGET_FILE:results_digest> \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # What the page says while the program loads and where it cannot run: no

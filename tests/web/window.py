@@ -16,6 +16,14 @@ from chromium import press
 
 WINDOW = (875, 591)
 
+# The window's canvas, in the page's #screen: Qt 6.4 puts it there, Qt 6.5
+# and later into the shadow root of an element they put there.
+CANVAS = """(() => {
+    const screen = document.getElementById('screen');
+    const host = screen && screen.querySelector('#qt-shadow-container');
+    return (host && host.shadowRoot ? host.shadowRoot : screen).querySelector('canvas');
+})()"""
+
 
 class Failure(Exception):
     pass
@@ -51,16 +59,16 @@ def open_page(browser, url, width, height, ratio=1, mobile=False, seconds=90):
     browser.call("Page.navigate", {"url": url})
     shown = browser.wait_for(
         "document.readyState === 'complete' && document.getElementById('message').hidden"
-        " && !!document.querySelector('#screen canvas')", seconds)
+        " && !!" + CANVAS, seconds)
     if not shown:
         message = browser.evaluate("document.getElementById('message').textContent")
         fail("no window within %d s; the page says: %s" % (seconds, message))
     return browser.evaluate("""(() => {
-        const canvas = document.querySelector('#screen canvas');
+        const canvas = %s;
         const r = canvas.getBoundingClientRect();
         return {left: r.left, top: r.top, width: r.width, height: r.height,
                 pixelsWide: canvas.width};
-    })()""")
+    })()""" % CANVAS)
 
 
 # A row of the window's layout table: name, place and size in twips, tab

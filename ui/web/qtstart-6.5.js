@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How a page starts the program on Qt 6.5 and later: qtLoad() of Qt's
+// qtloader.js takes createQtAppInstance, emscripten's factory of the
+// module, the elements of the screens and the environment, and runs main()
+// itself once the module is ready.
+//   startQt(screen, hooks): hooks.environment (variables), hooks.arguments
+//   (main()'s), print and printErr (its output), quit(code) (main() has
+//   returned), onStarted() (the module is ready, main() comes next),
+//   onShown() (main() has handed over to the browser), onAbort(text).
+//   Those the page does not need it leaves out.
+const qtLoaderScripts = ["qtloader.js"];
+
+function startQt(screen, hooks) {
+  const config = {
+    qt: {
+      entryFunction: window.createQtAppInstance,
+      containerElements: [screen],
+      environment: hooks.environment,
+      onLoaded: function () { if (hooks.onStarted) hooks.onStarted(); },
+      // A program that ends says so through quit; here only a crash.
+      onExit: function (exit) { if (exit.crashed && hooks.onAbort) hooks.onAbort(exit.text); },
+    },
+    arguments: hooks.arguments || [],
+    print: hooks.print,
+    printErr: hooks.printErr,
+  };
+  if (hooks.quit)
+    config.quit = hooks.quit;
+  // Kept once main() has handed over to the browser or returned; broken
+  // only by a crash, which onExit has told.
+  qtLoad(config).then(function () { if (hooks.onShown) hooks.onShown(); }, function () { });
+}
