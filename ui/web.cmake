@@ -16,8 +16,15 @@ function(ballistics_web_program target)
         QT_WASM_EXPORT_NAME createQtAppInstance)
 endfunction()
 
-# The window's faces, Debian's fonts-liberation2, inside the program.
+# The window's faces, Debian's Liberation 2, inside the program: in
+# fonts-liberation2's folder on Debian 12, in fonts-liberation's on Debian
+# 13, where fonts-liberation2 only brings in fonts-liberation.
 set(font_dir /usr/share/fonts/truetype/liberation2)
+set(font_package fonts-liberation2)
+if(NOT EXISTS ${font_dir})
+    set(font_dir /usr/share/fonts/truetype/liberation)
+    set(font_package fonts-liberation)
+endif()
 foreach(face LiberationSans-Regular LiberationSerif-Regular)
     if(NOT EXISTS ${font_dir}/${face}.ttf)
         message(FATAL_ERROR "${font_dir}/${face}.ttf is missing: install fonts-liberation2")
@@ -27,7 +34,7 @@ qt_add_resources(ballistics_ui fonts
     PREFIX /fonts
     BASE ${font_dir}
     FILES ${font_dir}/LiberationSans-Regular.ttf ${font_dir}/LiberationSerif-Regular.ttf)
-configure_file(/usr/share/doc/fonts-liberation2/copyright
+configure_file(/usr/share/doc/${font_package}/copyright
     ${BALLISTICS_PAGE_DIR}/LICENSE-fonts-liberation2.txt COPYONLY)
 
 # How a page starts the program: Qt 6.4 through the module's factory
