@@ -9,8 +9,9 @@
 namespace ballistics {
 
 // emscripten's C library is musl, whose numbers know only the "C" locale:
-// the decimal point is always '.'. Its C++ library has no floating-point
-// std::to_chars.
+// the decimal point is always '.'. Its conversions serve every emscripten
+// alike: the C++ library of 3.1.6 has no floating-point std::to_chars, that
+// of later ones has.
 
 double decimalToDouble(const std::string& number)
 {
