@@ -337,15 +337,15 @@ unpack() {
     tar -xf "$(dirname "$dsc")/${orig[0]}" -C "$dir" --strip-components=1
 }
 
-# The program brings its own faces into the page: the three that Qt's
-# browser platform builds in (DejaVu Sans, DejaVu Sans Mono and Bitstream
-# Vera Sans, 1.1 MB) stay out of its resources. Qt then finds no face of
-# its own and takes the program's.
+# The program brings its own faces into the page: those that Qt's browser
+# platform builds in (DejaVu Sans, DejaVu Sans Mono and, in Qt 6.4,
+# Bitstream Vera Sans: 1.1 MB) stay out of its resources. Qt then finds no
+# face of its own and takes the program's.
 drop_wasm_fonts() { # QTBASE-SOURCE
     local file=$1/src/plugins/platforms/wasm/CMakeLists.txt
     sed -i '/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"$/,/^)$/d' "$file"
     if grep -q '"wasmfonts"' "$file"; then
-        echo "the fonts' resource of $file is not where it was in Qt 6.4" >&2
+        echo "the fonts' resource of $file is not where it was in Qt 6.4 to 6.8" >&2
         return 1
     fi
 }
