@@ -50,6 +50,8 @@ endif()
 set(BALLISTICS_QT_START ${CMAKE_CURRENT_LIST_DIR}/web/qtstart-${qt_start}.js
     CACHE INTERNAL "the script that starts the program in a page")
 set(BALLISTICS_QT_LOADER "${qt_loader}" CACHE INTERNAL "the toolkit's loader a page needs")
+# The pages hold the script: CMake makes them anew when it changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BALLISTICS_QT_START})
 
 # ballistics_page(FOLDER PROGRAM): the page that loads PROGRAM.js, as
 # FOLDER/ballistics.html, with the toolkit's loader beside it.

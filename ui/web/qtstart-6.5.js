@@ -26,9 +26,17 @@ function startQt(screen, hooks) {
     print: hooks.print,
     printErr: hooks.printErr,
   };
+  // Where main()'s status is wanted, main() runs from here, which returns
+  // it: the emscripten of these Qt versions calls no quit of the module's,
+  // and its onExit not while a timer the toolkit stopped still counts.
   if (hooks.quit)
-    config.quit = hooks.quit;
+    config.noInitialRun = true;
   // Kept once main() has handed over to the browser or returned; broken
   // only by a crash, which onExit has told.
-  qtLoad(config).then(function () { if (hooks.onShown) hooks.onShown(); }, function () { });
+  qtLoad(config).then(function (instance) {
+    if (hooks.quit)
+      hooks.quit(instance.callMain(config.arguments));
+    else if (hooks.onShown)
+      hooks.onShown();
+  }, function () { });
 }
