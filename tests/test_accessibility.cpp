@@ -6,6 +6,7 @@
 // a name of its own, and the divider strips not at all: they are no part
 // of the window's accessible tree.
 #include "mainwindow.h"
+#include "windowwait.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -33,7 +34,7 @@ void TestAccessibility::initTestCase()
 {
     m_window = new MainWindow;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(testing::waitForExposed(m_window));
 }
 
 void TestAccessibility::cleanupTestCase()

@@ -6,6 +6,7 @@
 // Return press buttons.
 #include "imagetools.h"
 #include "windowdriver.h"
+#include "windowwait.h"
 
 #include <QApplication>
 #include <QTest>
@@ -80,7 +81,7 @@ void TestKeyboard::enterPressesTheButton()
 
     WindowDriver driver;
     driver.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    QVERIFY(testing::waitForActive(&driver.window));
     driver.typeExample();
     auto* target = driver.window.findChild<QPushButton*>(QString::fromLatin1(button));
     target->setFocus(Qt::TabFocusReason);
@@ -111,7 +112,7 @@ void TestKeyboard::enterInAFieldDoesNothing()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     WindowDriver driver;
     driver.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    QVERIFY(testing::waitForActive(&driver.window));
     driver.typeExample();
     const Shown before(driver);
     int clicks = 0;
@@ -130,7 +131,7 @@ void TestKeyboard::everyCommandByKeys()
 {
     WindowDriver driver;
     driver.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    QVERIFY(testing::waitForActive(&driver.window));
 
     QCOMPARE(focused()->objectName(), "txtA");
     type("45");

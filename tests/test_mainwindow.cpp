@@ -6,6 +6,7 @@
 // window's layout table shows up here.
 #include "mainwindow.h"
 #include "textfit.h"
+#include "windowwait.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -127,7 +128,7 @@ void TestMainWindow::init()
 {
     m_window = new MainWindow;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(testing::waitForExposed(m_window));
 }
 
 void TestMainWindow::cleanup()
@@ -243,7 +244,7 @@ void TestMainWindow::tabOrder()
 void TestMainWindow::initialFocus()
 {
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(testing::waitForActive(m_window));
     QCOMPARE(QApplication::focusWidget(), m_window->findChild<QWidget*>("txtA"));
 }
 

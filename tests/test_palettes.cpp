@@ -7,6 +7,7 @@
 // palette.
 #include "imagetools.h"
 #include "windowdriver.h"
+#include "windowwait.h"
 
 #include <QApplication>
 #include <QHash>
@@ -188,7 +189,7 @@ Focused focusedUnder(const QPalette& palette)
     {
         WindowDriver driver;
         driver.window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&driver.window))
+        if (!testing::waitForActive(&driver.window))
             qFatal("the window did not become active");
         driver.type("txtA", QStringLiteral("45"));
         QLineEdit* field = driver.field("txtA");

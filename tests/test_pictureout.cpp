@@ -12,6 +12,7 @@
 #include "probes.h"
 #include "qtsetup.h"
 #include "windowdriver.h"
+#include "windowwait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +73,7 @@ public:
     Lesson()
     {
         driver.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+        QVERIFY(testing::waitForActive(&driver.window));
         driver.typeExample();
         driver.click("CmdCalc");
         canvas = driver.window.findChild<ballistics::Canvas*>(QStringLiteral("pic1"));

@@ -9,6 +9,7 @@
 #include "imagetools.h"
 #include "probes.h"
 #include "windowdriver.h"
+#include "windowwait.h"
 
 #include <QTest>
 
@@ -266,7 +267,7 @@ void TestPointCommands::pictureSurvivesHideAndShow()
 
     driver.window.hide();
     driver.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&driver.window));
+    QVERIFY(testing::waitForExposed(&driver.window));
     const QImage after = canvas->grab().toImage();
     QCOMPARE(after, before);
     const int b = ballistics::Canvas::kBorder;

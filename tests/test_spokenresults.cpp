@@ -8,6 +8,7 @@
 #include "announcer.h"
 #include "layout.h"
 #include "windowdriver.h"
+#include "windowwait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -159,7 +160,7 @@ void TestSpokenResults::oncePerPress()
     WindowDriver driver;
     const Heard heard(driver);
     driver.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver.window));
+    QVERIFY(testing::waitForActive(&driver.window));
     driver.typeExample();
     QVERIFY(heard.sentences().isEmpty());
 

@@ -9,6 +9,7 @@
 #include "examples.h"
 #include "layout.h"
 #include "mainwindow.h"
+#include "windowwait.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +22,7 @@ public:
     WindowDriver()
     {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(testing::waitForExposed(&window));
     }
 
     QLineEdit* field(const char* name) { return found<QLineEdit>(name); }
