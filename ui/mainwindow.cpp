@@ -102,11 +102,22 @@ MainWindow::MainWindow(QWidget* parent)
     m_announcer = new Announcer(this);
     pic1->setAccessibleDescription(spoken::emptyPicture());
     serveTouchKeyboard(this);
-    txtA->setFocus();
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Set as the window shows, not before: in the browser, Qt 6.8 hands a
+    // focus set before on to the next control, txtM, as it activates the
+    // window.
+    if (!m_shown) {
+        m_shown = true;
+        txtA->setFocus();
+    }
 }
 
 QString MainWindow::title()

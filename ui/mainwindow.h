@@ -22,6 +22,10 @@ public:
 
     static QString title();
 
+protected:
+    /// The focus starts in txtA when the window first shows.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     /// "Бросок": range, peak height, both verdicts and the throw's picture.
     void CmdCalc_Click();
@@ -63,6 +67,7 @@ private:
     QPushButton* Command1 = nullptr;
     Canvas* pic1 = nullptr;
     Announcer* m_announcer = nullptr;
+    bool m_shown = false;
 };
 
 } // namespace ballistics
