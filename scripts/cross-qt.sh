@@ -123,13 +123,21 @@ if [ $print_prefix = yes ]; then
     exit 0
 fi
 
-# A complete cache: one line, and nothing else to do.
+# A complete cache: one line, and nothing else to do. Complete means the
+# Qt built for each target and the sources it was built from, whose
+# copyright files the Windows packages ship; where those went, the run
+# below fetches them again and finds the Qt built.
+has_sources() {
+    [ -f "$cache/src/qt6-base_${qt_version#*:}.dsc" ] &&
+        [ -n "$(find "$cache/src" -maxdepth 1 -name 'gmp_*.dsc' -print -quit 2>/dev/null)" ] &&
+        [ -n "$(find "$cache/src" -maxdepth 1 -name 'mpfr4_*.dsc' -print -quit 2>/dev/null)" ]
+}
 if [ -n "$qt_version" ]; then
     built=()
     for t in "${targets[@]}"; do
         [ -f "$(stamp_of "$t")" ] && built+=("$t")
     done
-    if [ ${#built[@]} -eq ${#targets[@]} ]; then
+    if [ ${#built[@]} -eq ${#targets[@]} ] && has_sources; then
         if [ ${#targets[@]} -eq 1 ]; then
             say "the $1 Qt $qt_version is already built in $(prefix_of "$1")"
         else
