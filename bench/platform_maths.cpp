@@ -10,6 +10,7 @@
 //
 // Usage: platform_maths N   (N arguments per function)
 #include "correctlyrounded.h"
+#include "doublebits.h"
 #include "splitmix.h"
 
 #include <cmath>
@@ -18,16 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+using testing::bitsOf;
 
-std::uint64_t bitsOf(double v)
-{
-    if (std::isnan(v))
-        return 0x7ff8000000000000;
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
+namespace {
 
 // Called through pointers, so that the compiler neither folds nor inlines
 // them: what runs is the library's code.

@@ -222,13 +222,13 @@ copy_installed_copyright() { # PACKAGE VERSION TARGET
         cp "/usr/share/doc/$binary/copyright" "$3"
 }
 
-# fetch_by_uri SPEC UPSTREAM: in the current folder, the files of the
-# source package SPEC fetched one by one, each checked against its hash in
+# fetch_by_uri PACKAGE[=VERSION] UPSTREAM: in the current folder, the files of the
+# source package PACKAGE (of VERSION) fetched one by one, each checked against its hash in
 # the archive's signed index. Where Debian's part alone cannot be fetched
 # (not found, not damaged) and UPSTREAM is "upstream-ok", the .dsc and the
 # upstream tarball do, the tarball checked against the .dsc as well.
 fetch_by_uri() {
-    local spec=$1 upstream=$2 uri name size hash dsc='' debian_part='' missing=() version
+    local wanted=$1 upstream=$2 uri name size hash dsc='' debian_part='' missing=() version
     while read -r uri name size hash; do
         uri=${uri#\'} uri=${uri%\'}
         [[ $name = *.dsc ]] && dsc=$name
@@ -242,7 +242,7 @@ fetch_by_uri() {
             missing+=("$name")
         }
         rm -f "$name.log"
-    done < <(private_apt -qq source --print-uris "$spec" | grep "^'")
+    done < <(private_apt -qq source --print-uris "$wanted" | grep "^'")
     [ -n "$dsc" ] || return 1
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$upstream" != upstream-ok ] || [ "${missing[*]}" != "$debian_part" ]; then
@@ -251,8 +251,8 @@ fetch_by_uri() {
     fi
     dsc_checksums "$dsc" | grep -v "  $debian_part\$" | sha256sum --quiet -c - || return 1
     version=$(sed -n 's/^Version: //p' "$dsc")
-    copy_installed_copyright "${spec%%=*}" "$version" "${dsc%.dsc}.copyright" || true
-    say "Debian's $debian_part cannot be fetched: ${spec%%=*} builds from its upstream tarball alone, checked against the signed index and $dsc"
+    copy_installed_copyright "${wanted%%=*}" "$version" "${dsc%.dsc}.copyright" || true
+    say "Debian's $debian_part cannot be fetched: ${wanted%%=*} builds from its upstream tarball alone, checked against the signed index and $dsc"
 }
 
 updated=no
@@ -262,10 +262,10 @@ qt_dsc='' gmp_dsc='' mpfr_dsc=''
 # there is none. UPSTREAM "upstream-ok" lets a package whose Debian part
 # is missing from the archive build from its upstream tarball.
 fetch_source() {
-    local var=$1 package=$2 version=$3 upstream=$4 pattern dsc spec
+    local var=$1 package=$2 version=$3 upstream=$4 pattern dsc wanted
     pattern="${package}_*.dsc"
     [ -n "$version" ] && pattern="${package}_${version#*:}.dsc"
-    spec=$package${version:+=$version}
+    wanted=$package${version:+=$version}
     dsc=$(find "$cache/src" -maxdepth 1 -name "$pattern" | sort -V | tail -n 1)
     if [ -z "$dsc" ]; then
         if [ $updated = no ]; then
@@ -279,11 +279,11 @@ fetch_source() {
         mkdir -p "$cache/src/.download"
         say "downloading the source of $package${version:+ $version} from Debian"
         # apt checks each file against the archive's signed index.
-        if ! (cd "$cache/src/.download" && private_apt -qq source --download-only "$spec"); then
+        if ! (cd "$cache/src/.download" && private_apt -qq source --download-only "$wanted"); then
             say "fetching the files of $package one by one"
             rm -rf "$cache/src/.download"
             mkdir -p "$cache/src/.download"
-            (cd "$cache/src/.download" && fetch_by_uri "$spec" "$upstream") ||
+            (cd "$cache/src/.download" && fetch_by_uri "$wanted" "$upstream") ||
                 fail "cannot download the source package $package${version:+ $version} from Debian's archive"
         fi
         mv "$cache/src/.download"/* "$cache/src/"

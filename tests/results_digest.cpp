@@ -16,6 +16,7 @@
 // "command", "picture"), so that a comparison can leave out a kind.
 #include "aiming.h"
 #include "canvas.h"
+#include "doublebits.h"
 #include "examples.h"
 #include "flight.h"
 #include "layout.h"
@@ -40,20 +41,11 @@
 
 using namespace ballistics;
 
+using testing::bitsOf;
+
 namespace {
 
 using testing::Random;
-
-// Every NaN is "no value" to the program; processors differ in the sign
-// and payload of the NaN an invalid operation gives, so all count as one.
-std::uint64_t bitsOf(double v)
-{
-    if (std::isnan(v))
-        return 0x7ff8000000000000;
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
 
 // FNV-1a over the 64 bits of each value, low byte first.
 class Digest {
