@@ -25,6 +25,7 @@
 #include "tests/support/splitmix.h"
 #include "ui/canvas.h"
 #include "ui/layout.h"
+#include "ui/layoutpixels.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "tests/support/textfit.h"
 #include "tests/support/windowdriver.h"
 #include "ui/canvas.h"
-#include "ui/layout.h"
+#include "ui/layoutpixels.h"
 
 #include <QLabel>
 #include <QTest>

@@ -3,8 +3,6 @@
 
 #include "ui/layout.h"
 
-#include "ui/canvas.h"
-
 #include <array>
 
 namespace ballistics {
@@ -103,20 +101,6 @@ std::vector<const char*> inputFieldNames()
 int twipsToPixels(int twips)
 {
     return (twips + 7) / 15;
-}
-
-QRect pixelRect(const ControlRow& row)
-{
-    return {twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
-            twipsToPixels(row.height)};
-}
-
-QSize drawingArea()
-{
-    for (const ControlRow& row : kLayout)
-        if (row.kind == ControlKind::Canvas)
-            return Canvas::drawingArea(pixelRect(row).size());
-    return {};
 }
 
 } // namespace ballistics

@@ -4,12 +4,11 @@
 // The window's controls as data: one row per control, its place and size
 // in twips (15 twips to a pixel at 96 dots per inch). The window builds
 // itself from this table, and every other list of its controls or sizes is
-// read off it.
+// read off it. It needs no Qt: the build writes it out as data for the
+// test scripts with the host's own compiler (tests/support/windowdata.cpp).
 #pragma once
 
 #include "platform/fontface.h"
-
-#include <QRect>
 
 #include <span>
 #include <vector>
@@ -61,12 +60,5 @@ std::vector<const char*> inputFieldNames();
 
 /// Twips to whole pixels at 96 dots per inch, rounded to the nearest.
 int twipsToPixels(int twips);
-
-/// The row's place and size in pixels.
-QRect pixelRect(const ControlRow& row);
-
-/// The canvas's drawing area in logical pixels: pic1 inside its border,
-/// the W and H of its world window.
-QSize drawingArea();
 
 } // namespace ballistics

@@ -15,6 +15,7 @@
 #include "ui/canvas.h"
 #include "ui/dividerstrip.h"
 #include "ui/layout.h"
+#include "ui/layoutpixels.h"
 #include "ui/spoken.h"
 #include "ui/windowaccessible.h"
 #include "ui/windowpalette.h"

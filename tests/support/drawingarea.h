@@ -5,7 +5,7 @@
 // window.
 #pragma once
 
-#include "ui/layout.h"
+#include "ui/layoutpixels.h"
 
 namespace testing {
 
