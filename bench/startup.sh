@@ -47,7 +47,8 @@ measure() { # window title, then the command; prints "milliseconds peak-kB"
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
 names=(ballistics minimal minimal-text)
-titles=("Компьютерная модель баллистического движения" "Minimal window" "Minimal window with text")
+title=$(python3 tests/scriptdata.py "$build/window.json" title)
+titles=("$title" "Minimal window" "Minimal window with text")
 commands=("$build/app/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window --text")
 # Round by round, so that a change in the machine's load touches all alike;
 # the first round only warms the caches.

@@ -7,8 +7,10 @@ gzipped (level 9), and the time from asking for the page until the window
 is painted, in headless Chromium served from 127.0.0.1, as the median of
 several runs, each in a new browser with nothing cached.
 
-The window counts as painted once the "Бросок" button shows as it does at
-the end; before, that place shows the page's loading text or a bare canvas.
+The window counts as painted once the "Бросок" button (CmdCalc) shows as
+it does at the end; before, that place shows the page's loading text or a
+bare canvas. Where the button lies is read from the window.json of the
+build whose page it is, beside the page's folder.
 
 Usage: bench/web_startup.py [PAGE-FOLDER] [RUNS]   (build/web/page, 5)"""
 
@@ -23,9 +25,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
 from chromium import Browser, Server  # noqa: E402
-from window import control_rect  # noqa: E402
-
-BUTTON = control_rect(os.path.join(here, "..", "ui", "layout.cpp"), "CmdCalc")
+from window import Window  # noqa: E402
 
 
 def sizes(folder):
@@ -40,7 +40,7 @@ def sizes(folder):
     print("%-32s %10d bytes, gzipped %10d" % ("the page", total, total_gz))
 
 
-def first_paint(server):
+def first_paint(server, button):
     browser = Browser(1280, 800)
     try:
         browser.call("Emulation.setDeviceMetricsOverride",
@@ -58,8 +58,8 @@ def first_paint(server):
                     " if (!s) return null; const r = s.getBoundingClientRect();"
                     " return {x: r.left, y: r.top}; })()")
                 continue
-            clip = {"x": place["x"] + BUTTON[0], "y": place["y"] + BUTTON[1],
-                    "width": BUTTON[2], "height": BUTTON[3], "scale": 1}
+            clip = {"x": place["x"] + button[0], "y": place["y"] + button[1],
+                    "width": button[2], "height": button[3], "scale": 1}
             shot = browser.call("Page.captureScreenshot", {"format": "png", "clip": clip})
             frames.append((time.monotonic() - start, shot["data"]))
             if shown_at is None and browser.evaluate(
@@ -76,10 +76,11 @@ def first_paint(server):
 def main(argv):
     folder = argv[1] if len(argv) > 1 else "build/web/page"
     runs = int(argv[2]) if len(argv) > 2 else 5
+    button = Window(os.path.join(folder, "..", "window.json")).rect("CmdCalc")
     sizes(folder)
     server = Server(folder)
     try:
-        times = [first_paint(server) for _ in range(runs)]
+        times = [first_paint(server, button) for _ in range(runs)]
     finally:
         server.stop()
     print("first painted window: median %.2f s over %d runs (%s)" % (

@@ -5,8 +5,10 @@
 # Takes the README's screenshots of the real window under Xvfb:
 # docs/throw.png (a throw with its path, axes and targets) and docs/hit.png
 # (Hit the point with both paths). The fields are found by their accessible
-# names over AT-SPI, clicked into and typed with real X input. Installs
-# xwd and ImageMagick if missing.
+# names over AT-SPI, clicked into and typed with real X input; the window's
+# title and names come from the window.json of PROGRAM's build, the
+# examples from tests/data/examples.json. Installs xwd and ImageMagick if
+# missing.
 # Usage: scripts/screenshot.sh [PROGRAM]
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
@@ -15,7 +17,12 @@ cd "$(dirname "$0")/.."
 ./scripts/deps.sh screenshots
 . scripts/displays.sh
 program=${1:-build/release/app/ballistics}
-title="Компьютерная модель баллистического движения"
+# The program is BUILD/app/ballistics; its build writes BUILD/window.json.
+export BALLISTICS_WINDOW_DATA=$(dirname "$program")/../window.json
+[ -f "$BALLISTICS_WINDOW_DATA" ] ||
+    cmake --build "$(dirname "$program")/.." --target window_data
+data() { python3 tests/scriptdata.py "$BALLISTICS_WINDOW_DATA" "$@"; }
+title=$(data title)
 mkdir -p docs
 new_scratch
 start_xvfb "$work"
@@ -34,20 +41,21 @@ settled() {
     return 1
 }
 
-shoot() { # picture, button, a field the command writes, then pairs of field and text
+shoot() { # picture, then an example of tests/data/examples.json
     "$program" &
     local app=$!
     window=""
     found() { window=$(window_of "$title"); [ -n "$window" ]; }
     wait_until 60 "the window to be mapped" found
-    local name=$1 button=$2 result=$3
-    shift 3
-    while [ $# -gt 1 ]; do
-        drive fill "$1" "$2"
-        shift 2
-    done
-    drive click "$button"
-    drive wait-text "$result" >/dev/null
+    local name=$1 inputs button result control field text
+    inputs=$(data inputs "$2") && button=$(data command "$2") && result=$(data results "$2") ||
+        exit 1
+    while IFS=$'\t' read -r control field text; do
+        drive fill "$field" "$text" </dev/null
+    done <<<"$inputs"
+    drive click "${button#*$'\t'}"
+    IFS=$'\t' read -r control field text <<<"$result"
+    drive wait-text "$field" >/dev/null
     # No control is to show the look of one under the mouse.
     drive away
     rm -f "$work/last.xwd"
@@ -57,6 +65,6 @@ shoot() { # picture, button, a field the command writes, then pairs of field and
     wait "$app" 2>/dev/null || true
 }
 
-shoot throw "Бросок" "X max, м" "Vо, м/с" 20 "A, град" 45 "S, м" 35 "L, м" 10 "X1, м" 20 "H1, м" 5 "L1, м" 5
-shoot hit "Попасть по точке" "Получившийся угол 1, град" "Vо, м/с" 20 "X точки" 30 "Y точки" 5
+shoot throw throw
+shoot hit farPoint
 echo "docs/throw.png and docs/hit.png written"

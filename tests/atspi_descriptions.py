@@ -3,21 +3,15 @@
 
 """Reads over AT-SPI, as a screen reader does, what explains each field of
 the window: its accessible description, and the tooltip that appears when
-the pointer rests on it. They are one text, in Russian, and no two fields
-share one. The canvas, before any command, says that it is empty. And no
+the pointer rests on it. They are one text, in Russian, the help the
+build's window.json gives the field, and no two fields share one. The canvas, before any command, says that it is empty. And no
 object of the tree, shown or not, is of no role (AT-SPI's "invalid"), as
 the divider strips once were."""
 import re
 import sys
 
-from atspi_window import CACHED, DriveError, wait_for_window, wait_until, xdotool
+from atspi_window import CACHED, DriveError, wait_for_window, wait_until, window_data, xdotool
 from gi.repository import Atspi
-
-FIELDS = [
-    "V\u043e, м/с", "A, град", "S, м", "L, м", "X1, м", "H1, м", "L1, м",
-    "X max, м", "Y max, м", "Горизонтальная мишень", "Вертикальная мишень",
-    "X точки", "Y точки", "Получившийся угол 1, град", "Получившийся угол 2, град",
-]
 
 
 def tooltip(window):
@@ -45,17 +39,23 @@ def roleless(node):
 def main():
     failures = []
     try:
+        data = window_data()
+        # The fields by their names, with the help each gives.
+        fields = {data.spoken_name(name): row["help"] for name, row in data.controls.items()
+                  if row["kind"] in ("input", "output")}
         window = wait_for_window()
         window.activate()
         # A tooltip is a window of its own that comes and goes: the
         # program's list of windows is read anew each time.
         window.frame.get_application().set_cache_mask(Atspi.Cache(CACHED & ~Atspi.Cache.CHILDREN))
         seen = {}
-        for name in FIELDS:
+        for name, explained in fields.items():
             description = window.find(name).accessible.description
             print(f"{name}: {description}", flush=True)
             if not re.search("[а-яА-Я]", description or ""):
                 failures.append(f'"{name}" has no Russian description')
+            if description != explained:
+                failures.append(f'"{name}" is described as "{description}", not "{explained}"')
             if description in seen:
                 failures.append(f'"{name}" says what "{seen[description]}" says')
             seen[description] = name
@@ -75,8 +75,9 @@ def main():
         stray = roleless(window.frame)
         if stray:
             failures.append(f"{len(stray)} objects of no role in the tree: {[o.name for o in stray]}")
-        picture = window.find("Поле траекторий").accessible.description
-        print(f"Поле траекторий: {picture}")
+        canvas = data.spoken_name("pic1")
+        picture = window.find(canvas).accessible.description
+        print(f"{canvas}: {picture}")
         if picture != "Поле пусто.":
             failures.append(f'the canvas is described as "{picture}" before any command')
     except DriveError as error:

@@ -2,22 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Reads the window's accessible tree over AT-SPI, as a screen reader does,
-and checks the names of its fields, buttons and canvas, and that nothing of
-a divider strip is read."""
+and checks the names of its fields, buttons and canvas, as the build's
+window.json names them, and that nothing of a divider strip is read."""
 import sys
 
-from atspi_window import DriveError, wait_for_window
-
-EXPECTED = {
-    "V\u043e, м/с", "A, град", "S, м", "L, м", "X1, м", "H1, м", "L1, м",
-    "X max, м", "Y max, м", "Горизонтальная мишень", "Вертикальная мишень",
-    "X точки", "Y точки", "Получившийся угол 1, град", "Получившийся угол 2, град",
-    "Бросок", "Показать точку", "Попасть по точке", "Поле траекторий",
-}
+from atspi_window import DriveError, wait_for_window, window_data
 
 
 def main():
     try:
+        data = window_data()
+        expected = {data.spoken_name(name) for name, row in data.controls.items()
+                    if row["kind"] not in ("label", "strip")}
         window = wait_for_window()
     except DriveError as error:
         print(error)
@@ -25,7 +21,7 @@ def main():
     # The names a screen reader would speak: those of shown objects.
     controls = window.controls()
     spoken = {control.name for control in controls}
-    missing = EXPECTED - spoken
+    missing = expected - spoken
     placeholders = [name for name in spoken if name.startswith("Label")]
     for control in controls:
         print(f"{control.role}: {control.name}")

@@ -36,8 +36,9 @@ anew each time; NAME is an accessible name):
     atspi_window.py copy NAME       select all, copy, print the clipboard
     atspi_window.py away            the pointer off the window
 
-It exits with 1 and says why on stderr when a step fails. The title is the
-program's unless BALLISTICS_TITLE names another window.
+It exits with 1 and says why on stderr when a step fails. The window is
+found by the title in the build's window.json that BALLISTICS_WINDOW_DATA
+names, unless BALLISTICS_TITLE names another window.
 
 The program must have been started with Qt's accessibility bridge on, on
 a session bus that has the accessibility bus (start_session_bus in
@@ -55,8 +56,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
-
-TITLE = "Компьютерная модель баллистического движения"
+from scriptdata import DataError, Window as WindowData  # noqa: E402
 
 # Long enough for a loaded machine running six of these at once.
 DEFAULT_SECONDS = 30
@@ -108,9 +108,22 @@ def _frames(title):
                 yield frame
 
 
+def window_data():
+    """The window as the build's window.json, named by
+    BALLISTICS_WINDOW_DATA, describes it."""
+    path = os.environ.get("BALLISTICS_WINDOW_DATA")
+    if not path:
+        raise DriveError("BALLISTICS_WINDOW_DATA names no window.json")
+    try:
+        return WindowData(path)
+    except DataError as error:
+        raise DriveError(str(error)) from None
+
+
 def wait_for_window(title=None, seconds=60):
-    """The top-level window of that title, once AT-SPI shows it."""
-    title = title or os.environ.get("BALLISTICS_TITLE", TITLE)
+    """The top-level window of that title (the program's when None), once
+    AT-SPI shows it."""
+    title = title or os.environ.get("BALLISTICS_TITLE") or window_data().title
 
     def found():
         return next(_frames(title), None)

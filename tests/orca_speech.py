@@ -19,8 +19,11 @@ texts the fields show, and nothing more of it when the focus comes back
 to the button; the canvas, when it gets the focus, is read with the
 description of its new picture.
 
-Usage: orca_speech.py SCRATCH-FOLDER (with DISPLAY and the session bus of
-orca_speech.sh)
+The controls are known by their names in the build's window.json, the
+inputs typed are those of the examples in tests/data/examples.json.
+
+Usage: orca_speech.py SCRATCH-FOLDER (with DISPLAY, the session bus and
+BALLISTICS_WINDOW_DATA of orca_speech.sh)
 """
 import os
 import re
@@ -29,16 +32,14 @@ import sys
 import threading
 import tty
 
-from atspi_window import DriveError, wait_for_window, wait_until
+from atspi_window import DriveError, wait_for_window, wait_until, window_data
+from scriptdata import DataError, examples
 
 # Orca 43 writes "SPEECH OUTPUT: 'text'{voice}", Orca 48 "... 'text' {voice}".
 PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
 
 # On a loaded machine Orca, logging every event, can fall well behind.
 SECONDS = 90
-
-EXAMPLE = [("V\u043e, м/с", "20"), ("A, град", "45"), ("S, м", "35"), ("L, м", "10"),
-           ("X1, м", "20"), ("H1, м", "5"), ("L1, м", "5"), ("X точки", "20"), ("Y точки", "5")]
 
 THROW_FRAME = "Оси броска: от 0 до 40 м вдаль, от -5 до 10 м в высоту."
 POINT_FRAME = "Оси точки: от 0 до 40 м вдаль, от -1 до 14 м в высоту."
@@ -131,23 +132,29 @@ def named(name, text, unit):
     return f"{name} {text} {unit}" if text else f"{name} — {NONE}"
 
 
+def reader(window):
+    """The text of a control of the window, known by its name in the
+    window's data."""
+    data = window_data()
+    return lambda control: window.find(data.spoken_name(control)).text()
+
+
 def throw_sentence(window):
     """What the throw's fields show, in the words of the window."""
-    text = lambda name: window.find(name).text()  # noqa: E731
-    return (f"{named('X max', text('X max, м'), 'м')}, {named('Y max', text('Y max, м'), 'м')}, "
-            f"горизонтальная мишень — {text('Горизонтальная мишень') or NONE}, "
-            f"вертикальная — {text('Вертикальная мишень') or NONE}.")
+    text = reader(window)
+    return (f"{named('X max', text('txtX'), 'м')}, {named('Y max', text('Text2'), 'м')}, "
+            f"горизонтальная мишень — {text('txtM') or NONE}, "
+            f"вертикальная — {text('Text5') or NONE}.")
 
 
 def point_sentence(window):
-    text = lambda name: window.find(name).text()  # noqa: E731
-    return f"Точка X {text('X точки')} м, Y {text('Y точки')} м обведена кружком."
+    text = reader(window)
+    return f"Точка X {text('Text6')} м, Y {text('Text7')} м обведена кружком."
 
 
 def angles_sentence(window):
-    angle = lambda name: f"{window.find(name).text()} град"  # noqa: E731
-    return (f"Получившиеся углы {angle('Получившийся угол 1, град')} и "
-            f"{angle('Получившийся угол 2, град')}.")
+    text = reader(window)
+    return f"Получившиеся углы {text('Text8')} град и {text('Text9')} град."
 
 
 class Listener:
@@ -200,7 +207,7 @@ class Listener:
     def command(self, button, sentence, picture, from_fields=None):
         """Presses the button by keyboard and then by a click; checks what
         Orca says each time, and what it reads of the canvas."""
-        canvas = self.window.find("Поле траекторий")
+        canvas = self.window.find(window_data().spoken_name("pic1"))
         read = lambda p: picture in p  # noqa: E731
         for way in ("keyboard", "click"):
             control = self.window.find(button)
@@ -240,6 +247,16 @@ class Listener:
 
 
 def main(work):
+    try:
+        data = window_data()
+        known = examples(data)
+    except (DriveError, DataError) as error:
+        print(error)
+        return 1
+    # The throw's example and the point's, as the window holds both.
+    typed = dict(known["throw"].inputs)
+    typed.update(known["point"].inputs)
+    name = data.spoken_name
     orca = Orca(work)
     try:
         mark = orca.mark()
@@ -247,22 +264,22 @@ def main(work):
         window = wait_for_window()
         window.activate()
         listener = Listener(window, orca)
-        for name, text in EXAMPLE:
-            listener.enter(name, text)
+        for control, text in typed.items():
+            listener.enter(name(control), text)
 
         listener.command(
-            "Бросок",
+            name("CmdCalc"),
             "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет.",
             THROW_FRAME + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень"
             " от 35 до 45 м, вертикальная мишень на 20 м, от 5 до 10 м в высоту.",
             throw_sentence)
         listener.command(
-            "Показать точку",
+            name("Command2"),
             "Точка X 20 м, Y 5 м обведена кружком.",
             POINT_FRAME + " Точка X 20 м, Y 5 м обведена кружком.",
             point_sentence)
         listener.command(
-            "Попасть по точке",
+            name("Command1"),
             "Получившиеся углы 74 град и 29 град.",
             POINT_FRAME + " Два пути броска через точку X 20 м, Y 5 м, под углами 74 град и 29 град;"
             " точка обведена кружком.",
@@ -270,20 +287,21 @@ def main(work):
 
         # Results without a value: no speed for the throw, too little for
         # the point.
-        listener.enter("V\u043e, м/с", "0")
+        listener.enter(name("txtV0"), "0")
         listener.command(
-            "Бросок",
+            name("CmdCalc"),
             f"X max 0 м, Y max 0 м, горизонтальная мишень — Недолет, вертикальная — {NONE}.",
             "Поле пусто.",
             throw_sentence)
-        listener.enter("V\u043e, м/с", "5")
+        listener.enter(name("txtV0"), "5")
         listener.command(
-            "Попасть по точке",
+            name("Command1"),
             "При этой скорости в точку не попасть.",
             POINT_FRAME + " Точка X 20 м, Y 5 м обведена кружком. При этой скорости в точку не"
             " попасть.")
-        for name in ("Получившийся угол 1, град", "Получившийся угол 2, град"):
-            listener.check(window.find(name).text() == "", f'"{name}" still shows an angle')
+        for control in ("Text8", "Text9"):
+            listener.check(window.find(name(control)).text() == "",
+                           f'"{name(control)}" still shows an angle')
     except DriveError as error:
         print(error)
         print("-- everything Orca said:")

@@ -7,12 +7,14 @@
 # accessibility bus on it, a home of the test's own for Orca's settings,
 # the program, and orca_speech.py, which starts Orca and drives the window.
 # Orca ends every other Orca of the same user when it starts: never run
-# two of these at once.
-# Usage: orca_speech.sh PROGRAM
+# two of these at once. The window's title and names come from the
+# build's window.json.
+# Usage: orca_speech.sh PROGRAM WINDOW.json
 set -euo pipefail
 # The window, its names and what Orca says are Cyrillic.
 export LC_ALL=C.UTF-8
 program=$1
+export BALLISTICS_WINDOW_DATA=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
 

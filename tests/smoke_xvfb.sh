@@ -6,14 +6,17 @@
 # desktop by its class and icon, and used as its user does, with real X
 # keys and clicks into controls found by their accessible names: a throw
 # typed with the mouse's help, a point with the keyboard alone. The results
-# are read by name, and through the clipboard as a user copies them.
-# Usage: smoke_xvfb.sh PROGRAM DESKTOP-FILE
+# are read by name, and through the clipboard as a user copies them. The
+# window's title, size and names come from the build's window.json, the
+# examples and their results from tests/data/examples.json.
+# Usage: smoke_xvfb.sh PROGRAM DESKTOP-FILE WINDOW.json
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 program=$1 desktop=$2
-title="Компьютерная модель баллистического движения"
+export BALLISTICS_WINDOW_DATA=$3
 here=$(cd "$(dirname "$0")" && pwd)
+data() { python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" "$@"; }
 . "$here/../scripts/displays.sh"
 
 for tool in Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send; do
@@ -33,6 +36,12 @@ fail() {
     exit 1
 }
 
+title=$(data title) && client_size=$(data size) && first=$(data tab-order) &&
+    throw=$(data inputs throw) && throw_button=$(data command throw) &&
+    throw_results=$(data results throw) && point=$(data inputs farPoint) &&
+    point_button=$(data command farPoint) && point_results=$(data results farPoint) ||
+    fail "no window data or examples"
+first=$(data name "${first%% *}")
 start_xvfb "$work" || fail "no X display"
 start_session_bus "$work" || fail "no session bus with the accessibility bus"
 "$program" 2>"$work/app.log" &
@@ -43,7 +52,7 @@ wait_until 60 "the window to be mapped" found || fail "window not found"
 kill -0 "$app_pid" 2>/dev/null || fail "the program has exited"
 
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = "875x591" ] || fail "client size $size, expected 875x591"
+[ "$size" = "$client_size" ] || fail "client size $size, expected $client_size"
 
 # The desktop matches the window to its menu entry by the class, and shows
 # the window's own icon in task lists.
@@ -56,41 +65,41 @@ grep -q "Icon (16 x 16)" <<<"$icon" || fail "no window icon (_NET_WM_ICON)"
 
 # One step of the user's, on the control of that accessible name.
 drive() {
-    /usr/bin/python3 "$here/atspi_window.py" "$@" 2>"$work/drive.log" || fail "$1 $2: $(cat "$work/drive.log")"
+    /usr/bin/python3 "$here/atspi_window.py" "$@" 2>"$work/drive.log" </dev/null || fail "$1 $2: $(cat "$work/drive.log")"
 }
 
-# The focus starts in the angle's field, not in the top-left one.
+# The focus starts in the first control of the Tab order, txtA, the angle's
+# field, not in the top-left one.
 focused=$(drive focused)
-[ "$focused" = "A, град" ] || fail "the focus starts in \"$focused\", expected \"A, град\""
+[ "$focused" = "$first" ] || fail "the focus starts in \"$focused\", expected \"$first\""
+
+# check_results LINES [copy]: each field of the lines (control, name,
+# text) reads its text; with copy, what a user copies out of it too.
+check_results() {
+    local control name want got
+    while IFS=$'\t' read -r control name want; do
+        got=$(drive wait-text "$name")
+        echo "$name: $got"
+        [ "$got" = "$want" ] || fail "$name reads \"$got\", expected \"$want\""
+        [ "${2:-}" != copy ] && continue
+        got=$(drive copy "$name")
+        echo "copied: $got"
+        [ "$got" = "$want" ] || fail "copied \"$got\" out of $name, expected \"$want\""
+    done <<<"$1"
+}
 
 # The throw and the targets, each field clicked into and typed.
-drive fill "Vо, м/с" 20
-drive fill "A, град" 45
-drive fill "S, м" 35
-drive fill "L, м" 10
-drive fill "X1, м" 20
-drive fill "H1, м" 5
-drive fill "L1, м" 5
-drive click "Бросок"
-range=$(drive wait-text "X max, м")
-verdict=$(drive wait-text "Горизонтальная мишень")
-echo "X max: $range, horizontal target: $verdict"
-[ "$range" = "40" ] || fail "expected X max 40"
-[ "$verdict" = "Попадание" ] || fail "expected Попадание"
-# What a user copies out of the fields is what they show.
-copied_range=$(drive copy "X max, м")
-copied_verdict=$(drive copy "Горизонтальная мишень")
-echo "copied: $copied_range, $copied_verdict"
-[ "$copied_range" = "40" ] || fail "copied X max \"$copied_range\", expected 40"
-[ "$copied_verdict" = "Попадание" ] || fail "copied \"$copied_verdict\", expected Попадание"
+while IFS=$'\t' read -r control name text; do
+    drive fill "$name" "$text"
+done <<<"$throw"
+drive click "${throw_button#*$'\t'}"
+check_results "$throw_results" copy
 
 # The point and its command by the keyboard alone: Tab to each control.
-drive enter "X точки" 30
-drive enter "Y точки" 5
-drive press "Попасть по точке"
-steep=$(drive wait-text "Получившийся угол 1, град")
-flat=$(drive wait-text "Получившийся угол 2, град")
-echo "angles: $steep, $flat"
-[ "$steep" = "63" ] && [ "$flat" = "36" ] || fail "expected the angles 63 and 36"
+while IFS=$'\t' read -r control name text; do
+    drive enter "$name" "$text"
+done <<<"$point"
+drive press "${point_button#*$'\t'}"
+check_results "$point_results"
 kill -0 "$app_pid" 2>/dev/null || fail "the program has exited"
 echo "smoke test passed"

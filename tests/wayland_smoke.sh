@@ -7,14 +7,16 @@
 # desktop entry's name), and stays up. The title is read over AT-SPI, as a
 # screen reader reads it; the compositor's own list of the surfaces it
 # shows gives the app id. Then the Throw's window test and the scaling
-# test run on that compositor, the latter on an output of scale 2.
-# Usage: wayland_smoke.sh PROGRAM DESKTOP-FILE THROW-TEST HIDPI-TEST
+# test run on that compositor, the latter on an output of scale 2. The
+# title is the build's window.json's.
+# Usage: wayland_smoke.sh PROGRAM DESKTOP-FILE THROW-TEST HIDPI-TEST WINDOW.json
 set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1 desktop=$2 throw_test=$3 hidpi_test=$4
-title="Компьютерная модель баллистического движения"
+export BALLISTICS_WINDOW_DATA=$5
 app_id=$(basename "$desktop" .desktop)
 here=$(cd "$(dirname "$0")" && pwd)
+title=$(python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" title)
 . "$here/../scripts/displays.sh"
 
 for tool in weston weston-debug dbus-daemon dbus-send; do

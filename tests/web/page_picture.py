@@ -10,7 +10,10 @@ of the picture alone drawn anew at 300 dots per inch. The canvas's context
 menu, opened by the mouse, offers the same and leaves the page running:
 its second entry downloads the picture again.
 
-Usage: page_picture.py PAGE-FOLDER LAYOUT-SOURCE"""
+The window's names, places and Tab order are read from the build's
+window.json, the example from tests/data/examples.json.
+
+Usage: page_picture.py PAGE-FOLDER WINDOW.json"""
 
 import base64
 import os
@@ -23,10 +26,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
-from window import KeyboardUser, check, control_rect, fail, open_page, png_pixels  # noqa: E402
-
-EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
-           ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
+from window import DataError, KeyboardUser, Window, check, examples, fail, open_page, png_pixels  # noqa: E402
 
 # In every frame the page makes: a print records the picture it was asked
 # to print instead of opening the print dialog, and then ends as a print
@@ -64,6 +64,12 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
+    try:
+        window = Window(argv[2])
+        throw = examples(window)["throw"]
+        canvas = window.rect("pic1")
+    except DataError as error:
+        fail(str(error))
     downloads = tempfile.mkdtemp(prefix="ballistics-downloads-")
     server = Server(argv[1])
     browser = Browser(1280, 720)
@@ -73,11 +79,11 @@ def main(argv):
                                                      "downloadPath": downloads,
                                                      "eventsEnabled": True}, session=False)
         place = open_page(browser, server.url("ballistics.html"), 1280, 720)
-        user = KeyboardUser(browser, argv[2])
-        for name, text in EXAMPLE:
+        user = KeyboardUser(browser, window)
+        for name, text in throw.inputs:
             user.go_to(name)
             type_text(browser, text)
-        user.go_to("CmdCalc")
+        user.go_to(throw.command)
         press(browser, " ")
         user.go_to("pic1")
 
@@ -88,7 +94,7 @@ def main(argv):
         print("copied: a picture of %d x %d pixels, %d of them ink" % (width, height, ink(rows)))
         check(ink(rows) > 1000, "the copied picture holds no throw")
         # What the canvas shows on the page, inside its 2-pixel border.
-        left, top, _, _ = control_rect(argv[2], "pic1")
+        left, top, area_width, area_height = canvas
         border = 2
         screen = browser.call("Page.captureScreenshot", {"format": "png", "clip": {
             "x": place["left"] + left + border, "y": place["top"] + top + border,
@@ -126,7 +132,6 @@ def main(argv):
         press(browser, "c", "ctrl")
         check(browser.wait_for(CLIPBOARD_PNG, 15), "after printing the keys go elsewhere")
 
-        _, _, area_width, area_height = control_rect(argv[2], "pic1")
         x = place["left"] + left + area_width / 2
         y = place["top"] + top + area_height / 2
         # The menu opens at the pointer, over what the canvas showed there.

@@ -10,8 +10,10 @@ the fields in the window's Tab order (which starts in txtA), the throw is
 started from the keyboard, and X max, Y max and both verdicts are read back
 the way a user takes them away: selected and copied to the clipboard.
 
-Usage: page_smoke.py PAGE-FOLDER LAYOUT-SOURCE desktop|phone [SCREENSHOT.png]
-(LAYOUT-SOURCE: ui/layout.cpp, whose table gives the Tab order.)"""
+The window's size, names and Tab order are read from the build's
+window.json, the example and its results from tests/data/examples.json.
+
+Usage: page_smoke.py PAGE-FOLDER WINDOW.json desktop|phone [SCREENSHOT.png]"""
 
 import os
 import sys
@@ -20,7 +22,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
-from window import KeyboardUser, WINDOW, check, fail, open_page  # noqa: E402
+from window import DataError, KeyboardUser, Window, check, examples, fail, open_page  # noqa: E402
 
 SCREENS = {
     # width, height, device pixel ratio, a phone's (touch, no mouse)
@@ -28,31 +30,33 @@ SCREENS = {
     "phone": (844, 390, 3, True),
 }
 
-EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
-           ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
-EXPECTED = {"txtX": "40", "txtM": "Попадание", "Text2": "10", "Text5": "Перелет"}
-
 
 def main(argv):
     if len(argv) not in (4, 5) or argv[3] not in SCREENS:
         print(__doc__, file=sys.stderr)
         return 2
-    folder, layout, screen = argv[1], argv[2], argv[3]
+    folder, screen = argv[1], argv[3]
+    try:
+        window = Window(argv[2])
+        throw = examples(window)["throw"]
+    except DataError as error:
+        fail(str(error))
+    own_size = window.size
     width, height, ratio, mobile = SCREENS[screen]
     server = Server(folder)
     browser = Browser(width, height)
     try:
         place = open_page(browser, server.url("ballistics.html"), width, height, ratio, mobile)
-        scale = place["width"] / WINDOW[0]
+        scale = place["width"] / own_size[0]
         print("page %dx%d: the window at %.1f x %.1f, scale %.3f, at (%.1f, %.1f)" % (
             width, height, place["width"], place["height"], scale, place["left"], place["top"]))
         # Never stretched: one scale for both directions, never above 1.
-        check(abs(place["height"] - WINDOW[1] * scale) <= 1,
+        check(abs(place["height"] - own_size[1] * scale) <= 1,
               "the window is scaled unevenly: %s" % place)
         check(scale <= 1, "the window is stretched: %s" % place)
         if screen == "desktop":
-            check(place["width"] == WINDOW[0] and place["height"] == WINDOW[1],
-                  "the window is not at its own size 875 x 591: %s" % place)
+            check(place["width"] == own_size[0] and place["height"] == own_size[1],
+                  "the window is not at its own size %d x %d: %s" % (*own_size, place))
         else:
             check(place["width"] <= width and place["height"] <= height,
                   "the window does not fit the phone's screen: %s" % place)
@@ -66,13 +70,13 @@ def main(argv):
               "the canvas has %d pixels across for %.1f page pixels at ratio %g" % (
                   place["pixelsWide"], place["width"], ratio))
 
-        user = KeyboardUser(browser, layout)
-        for name, text in EXAMPLE:
+        user = KeyboardUser(browser, window)
+        for name, text in throw.inputs:
             user.go_to(name)
             type_text(browser, text)
-        user.go_to("CmdCalc")
+        user.go_to(throw.command)
         press(browser, " ")
-        for name, expected in EXPECTED.items():
+        for name, expected in throw.results:
             got = user.copy_field(name)
             check(got == expected, "%s holds %r, not %r" % (name, got, expected))
             print("%s: %s" % (name, got))

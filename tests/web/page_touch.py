@@ -8,10 +8,11 @@ for a focused text input of the page), the keys typed there land in the
 field, and a tap on "Бросок" throws. Runs on the tests' copy of the
 program, whose probe says where each control lies, which one has the focus
 and what it holds; the page's title must be the window's, and the window,
-scaled down to the phone, must keep its own size of 875 x 591 logical
-pixels.
+scaled down to the phone, must keep its own size in logical pixels. The
+window's size comes from the build's window.json, the example and its
+results from tests/data/examples.json.
 
-Usage: page_touch.py PROBE-PAGE-FOLDER android|iphone"""
+Usage: page_touch.py PROBE-PAGE-FOLDER WINDOW.json android|iphone"""
 
 import os
 import sys
@@ -21,7 +22,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, type_text  # noqa: E402
-from window import WINDOW, check, fail, open_page  # noqa: E402
+from window import DataError, Window, check, examples, fail, open_page  # noqa: E402
 
 PHONES = {
     # user agent, navigator.platform, how its keyboard hands over keys
@@ -31,19 +32,17 @@ PHONES = {
                " (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1", "iPhone", "keys"),
 }
 
-EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
-           ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
 
 
 def probe(browser, call):
     return browser.evaluate("window.ballisticsProbe." + call)
 
 
-def tap(browser, place, name):
+def tap(browser, place, window, name):
     """A finger's tap on the middle of the control."""
     rect = probe(browser, "controlRect(%r)" % name)
     check(rect is not None, "the window has no control " + name)
-    scale = place["width"] / WINDOW[0]
+    scale = place["width"] / window.size[0]
     x = place["left"] + (rect["x"] + rect["width"] / 2) * scale
     y = place["top"] + (rect["y"] + rect["height"] / 2) * scale
     browser.call("Input.dispatchTouchEvent", {"type": "touchStart",
@@ -61,23 +60,29 @@ def until(browser, call, expected, seconds=10):
 
 
 def main(argv):
-    if len(argv) != 3 or argv[2] not in PHONES:
+    if len(argv) != 4 or argv[3] not in PHONES:
         print(__doc__, file=sys.stderr)
         return 2
-    agent, platform, keyboard = PHONES[argv[2]]
+    try:
+        window = Window(argv[2])
+        throw = examples(window)["throw"]
+    except DataError as error:
+        fail(str(error))
+    own_size = window.size
+    agent, platform, keyboard = PHONES[argv[3]]
     server = Server(argv[1])
     browser = Browser(844, 390)
     try:
         browser.call("Emulation.setUserAgentOverride", {"userAgent": agent, "platform": platform})
         place = open_page(browser, server.url("ballistics.html"), 844, 390, 3, mobile=True)
         size = probe(browser, "windowSize()")
-        check(size == "%d x %d" % WINDOW, "scaled down, the window is %s logical pixels, "
-              "not its own %d x %d" % (size, *WINDOW))
+        check(size == "%d x %d" % own_size, "scaled down, the window is %s logical pixels, "
+              "not its own %d x %d" % (size, *own_size))
         title = browser.evaluate("document.title")
         check(title == probe(browser, "windowTitle()"),
               "the page's title %r is not the window's %r" % (title, probe(browser, "windowTitle()")))
-        for name, text in EXAMPLE:
-            tap(browser, place, name)
+        for name, text in throw.inputs:
+            tap(browser, place, window, name)
             focus = until(browser, "focusedControl()", name)
             check(focus == name, "a tap on %s left the focus in %s" % (name, focus))
             element = browser.evaluate("document.activeElement.tagName + ' ' + "
@@ -94,18 +99,18 @@ def main(argv):
             got = until(browser, "controlText(%r)" % name, text)
             check(got == text, "typed %r on the phone's keyboard into %s, which holds %r" % (
                 text, name, got))
-        tap(browser, place, "CmdCalc")
-        for name, expected in (("txtX", "40"), ("txtM", "Попадание"), ("Text5", "Перелет")):
+        tap(browser, place, window, throw.command)
+        for name, expected in throw.results:
             got = until(browser, "controlText(%r)" % name, expected)
-            check(got == expected, "after a tap on Бросок %s holds %r, not %r" % (
-                name, got, expected))
+            check(got == expected, "after a tap on %s %s holds %r, not %r" % (
+                window.spoken_name(throw.command), name, got, expected))
             print("%s: %s" % (name, got))
     except ProtocolError as error:
         fail(str(error))
     finally:
         browser.close()
         server.stop()
-    print("page_touch %s: passed" % argv[2])
+    print("page_touch %s: passed" % argv[3])
     return 0
 
 

@@ -9,14 +9,14 @@ set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
 # the Tab order, results copied to the clipboard.
 foreach(screen desktop phone)
     add_test(NAME page_${screen}
-        COMMAND ${web}/page_smoke.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp ${screen})
+        COMMAND ${web}/page_smoke.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA} ${screen})
     set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180)
 endforeach()
 
 # The picture copied, saved and printed through the browser, by the
 # canvas's keys.
 add_test(NAME page_picture
-    COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
+    COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA})
 set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
 
 # The tests' copy of the program, with a probe that says where the
@@ -32,7 +32,7 @@ ballistics_page(${probe_dir} ballistics_probe)
 # Touch alone, on the two kinds of phone whose keyboards the toolkit serves
 # each its own way.
 foreach(phone android iphone)
-    add_test(NAME page_touch_${phone} COMMAND ${web}/page_touch.py ${probe_dir} ${phone})
+    add_test(NAME page_touch_${phone} COMMAND ${web}/page_touch.py ${probe_dir} ${BALLISTICS_WINDOW_DATA} ${phone})
     set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180)
 endforeach()
 

@@ -5,7 +5,7 @@
 the page on a given screen, where the window lies, and a user who moves
 through the fields by the Tab key and copies results to the clipboard."""
 
-import re
+import os
 import struct
 import sys
 import time
@@ -14,7 +14,9 @@ from urllib.parse import urlsplit
 
 from chromium import press
 
-WINDOW = (875, 591)
+# The window's data and the examples, beside the other tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scriptdata import DataError, Window, examples  # noqa: E402,F401
 
 # The window's canvas, in the page's #screen: Qt 6.4 puts it there, Qt 6.5
 # and later into the shadow root of an element they put there.
@@ -71,47 +73,19 @@ def open_page(browser, url, width, height, ratio=1, mobile=False, seconds=90):
     })()""" % CANVAS)
 
 
-# A row of the window's layout table: name, place and size in twips, tab
-# index.
-_ROW = re.compile(r'ControlRow\{"([^"]+)",\s*K::\w+,\s*(-?\d+),\s*(-?\d+),\s*(-?\d+),'
-                  r'\s*(-?\d+),\s*F::\w+,\s*(?:nullptr|"[^"]*"),\s*(?:true|false),'
-                  r'\s*B::\w+,\s*(-?\d+)')
-
-
-def _layout_rows(layout_source):
-    with open(layout_source, encoding="utf-8") as f:
-        return _ROW.findall(f.read())
-
-
-def control_rect(layout_source, name):
-    """The control's left, top, width and height in the window's pixels,
-    from the layout table's twips (15 to a pixel, rounded)."""
-    for row in _layout_rows(layout_source):
-        if row[0] == name:
-            return tuple((int(twips) + 7) // 15 for twips in row[1:5])
-    raise Failure("the layout table has no control " + name)
-
-
-def tab_order(layout_source):
-    """The names of the focusable controls in their tab index order, read
-    from the window's layout table."""
-    rows = [(int(row[5]), row[0]) for row in _layout_rows(layout_source)]
-    order = [name for tab, name in sorted(rows) if tab >= 0]
-    if "txtA" not in order or "CmdCalc" not in order:
-        raise Failure("no tab order found in " + layout_source)
-    return order
-
-
 class KeyboardUser:
     """Moves the focus as a keyboard user does, with Tab and Shift+Tab,
-    from txtA, where it starts, and copies what a field holds."""
+    from the first control of the window's Tab order, where it starts, and
+    copies what a field holds."""
 
-    def __init__(self, browser, layout_source):
+    def __init__(self, browser, window):
         self.browser = browser
-        self.order = tab_order(layout_source)
-        self.at = "txtA"
+        self.order = window.tab_order
+        self.at = self.order[0]
 
     def go_to(self, name):
+        if name not in self.order:
+            fail("%s is not in the window's Tab order %s" % (name, self.order))
         here, there = self.order.index(self.at), self.order.index(name)
         forward = (there - here) % len(self.order)
         backward = (here - there) % len(self.order)

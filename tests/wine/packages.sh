@@ -18,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
 . "$here/window.sh"
 objdump=x86_64-w64-mingw32-objdump
+read_window "$build/window.json"
 
 new_wine_scratch
 failed=0

@@ -3,17 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real Windows window under Wine on a virtual X display, in a Wine
-# prefix of its own: found by its title, the example typed in through the
-# keyboard's Tab order, "Бросок" pressed with the space bar, and X max and
-# both verdicts read back through the clipboard, which Wine shares with X.
+# prefix of its own: found by its title, the standard example typed in
+# through the keyboard's Tab order, its button pressed with the space bar,
+# and its results read back through the clipboard, which Wine shares with
+# X. The window's title, size and Tab order come from the build's
+# window.json, the example and its results from tests/data/examples.json.
 # The program runs from its own folder alone, as the zip unpacks it: no
 # DLL or plugin is looked for anywhere else.
-# Usage: smoke.sh PROGRAM [SCREENSHOT.png]
+# Usage: smoke.sh PROGRAM WINDOW.json [SCREENSHOT.png]
 #   SCREENSHOT.png  where to keep a picture of the screen after the throw
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-program=$1 screenshot=${2:-}
+program=$1 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
 . "$here/window.sh"
@@ -30,6 +32,9 @@ fail() {
     exit 1
 }
 
+read_window "$2" || fail "no window data"
+inputs=$(window_data inputs throw) && command=$(window_data command throw) &&
+    results=$(window_data results throw) || fail "no example to type"
 start_xvfb "$work" || fail "no X display"
 new_wine_prefix "$work/wine" || fail "no Wine prefix"
 wine "$program" >"$work/app.log" 2>&1 &
@@ -37,31 +42,33 @@ wine "$program" >"$work/app.log" 2>&1 &
 wait_for_window || fail "window not found"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 echo "window $window, $size"
-[ "$size" = "875x591" ] || fail "client size $size, expected 875x591"
+[ "$size" = "$client_size" ] || fail "client size $size, expected $client_size"
 focus_window
 
 # The example, field by field in the Tab order.
-type_into txtA 45
-type_into txtV0 20
-type_into txtS 35
-type_into txtL 10
-type_into Text1 5
-type_into Text3 5
-type_into Text4 20
-press CmdCalc
+declare -A typed
+while IFS=$'\t' read -r name _ text; do
+    typed[$name]=$text
+done <<<"$inputs"
+for name in "${!typed[@]}"; do
+    [[ " ${tab_order[*]} " == *" $name "* ]] || fail "the example's field $name is not in the Tab order"
+done
+for name in "${tab_order[@]}"; do
+    [ -z "${typed[$name]+set}" ] || type_into "$name" "${typed[$name]}"
+done
+press "${command%%$'\t'*}"
 
-read_field txtX || fail "could not read X max"
-range=$text
-read_field txtM || fail "could not read the horizontal verdict"
-horizontal=$text
-read_field Text5 || fail "could not read the vertical verdict"
-vertical=$text
-echo "X max: $range, horizontal target: $horizontal, vertical target: $vertical"
+mapfile -t expected <<<"$results"
+wrong=""
+for row in "${expected[@]}"; do
+    IFS=$'\t' read -r name spoken want <<<"$row"
+    read_field "$name" || fail "could not read $name ($spoken)"
+    echo "$spoken: $text"
+    [ "$text" = "$want" ] || wrong+="$name ($spoken) reads \"$text\", expected \"$want\"; "
+done
 if [ -n "$screenshot" ]; then
     xwd -id "$window" -silent | convert xwd:- "$screenshot"
     echo "screenshot: $screenshot"
 fi
-[ "$range" = "40" ] || fail "expected X max 40"
-[ "$horizontal" = "Попадание" ] || fail "expected Попадание for the horizontal target"
-[ "$vertical" = "Перелет" ] || fail "expected Перелет for the vertical target"
+[ -z "$wrong" ] || fail "$wrong"
 echo "smoke test passed"

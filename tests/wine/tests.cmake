@@ -28,7 +28,8 @@ add_test(NAME startup_failures
 # The real window on a virtual X display, typed into through the Tab order
 # and read back through the clipboard, run from the build's folder of the
 # program, which holds what the zip holds.
-add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>)
+add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>
+    ${BALLISTICS_WINDOW_DATA})
 set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
 
 # The installer and the zip, made, installed, started and uninstalled;

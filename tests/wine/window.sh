@@ -4,13 +4,29 @@
 # Sourced by the tests that run the Windows window under Wine, after
 # scripts/displays.sh: a fresh Wine prefix, the window found by its title,
 # and the window driven as a keyboard user drives it: the focus moved
-# along the Tab order, text typed, fields read through the clipboard.
+# along the Tab order, text typed, fields read through the clipboard. The
+# window's title, size and Tab order are those of the build's window.json
+# (read_window).
 
-title="Компьютерная модель баллистического движения"
-# The window's Tab order; the focus starts in txtA.
-tab_order=(txtA txtM txtX Command1 CmdCalc pic1 txtV0 txtS txtL Text2 Text1 Text3 Text4 Text5
-    Text6 Text7 Command2 Text8 Text9)
+scriptdata=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scriptdata.py
 focused=0
+
+# window_data ARGUMENT...: what tests/scriptdata.py reads of the window's
+# data or of the examples (read_window names the data).
+window_data() {
+    python3 "$scriptdata" "$window_json" "$@"
+}
+
+# read_window WINDOW.json: sets title, client_size (WIDTHxHEIGHT) and
+# tab_order, the controls in the order Tab moves the focus, from the
+# first, which has it when the window opens.
+read_window() {
+    window_json=$1
+    local order
+    title=$(window_data title) && client_size=$(window_data size) &&
+        order=$(window_data tab-order) || return 1
+    read -r -a tab_order <<<"$order"
+}
 
 # new_wine_scratch: sets work to a new folder, which goes when the script
 # ends, after the Wine server of the prefix in use and every background
@@ -58,7 +74,8 @@ wait_for_window() {
     wait_until 90 "the window to be mapped" window_found
 }
 
-# focus_window: gives the window the keyboard; the focus is in txtA.
+# focus_window: gives the window the keyboard; the focus is in the first
+# control of the Tab order.
 focus_window() {
     xdotool windowfocus --sync "$window"
     focused=0
