@@ -24,17 +24,17 @@ if(BALLISTICS_WERROR)
     list(APPEND host_flags -Werror)
 endif()
 set(host_objects "")
-foreach(source tests/support/windowdata.cpp ui/layout.cpp)
+foreach(source ${CMAKE_CURRENT_LIST_DIR}/windowdata.cpp ${BALLISTICS_LAYOUT_TABLE})
     get_filename_component(name ${source} NAME_WE)
     set(object ${host_dir}/${name}.o)
     # The compiler lists the headers each file includes, so that a change
     # to the table or to what it includes writes the data anew.
     add_custom_command(OUTPUT ${object}
         COMMAND ${BALLISTICS_HOST_CXX} ${host_flags} -MD -MF ${object}.d
-            -c ${PROJECT_SOURCE_DIR}/${source} -o ${object}
-        DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+            -c ${source} -o ${object}
+        DEPENDS ${source}
         DEPFILE ${object}.d
-        COMMENT "Compiling ${source} for the build machine"
+        COMMENT "Compiling ${name}.cpp for the build machine"
         VERBATIM)
     list(APPEND host_objects ${object})
 endforeach()
