@@ -9,6 +9,6 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh test
 cmake --preset bench >/dev/null
 # The benchmarks, and the two programs whose start-up bench/startup.sh
-# measures.
+# measures, with the window's data it finds the window's title in.
 cmake --build --preset bench --parallel "$(nproc)" >&2
 exec ./build/bench/bench/ballistics_bench "$@"

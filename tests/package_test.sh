@@ -6,10 +6,11 @@
 # bytes; checks it with lintian and its control fields and hardening;
 # installs it with dpkg into a scratch root, never into this machine, runs
 # the installed program's real-window smoke test from there, and purges it
-# again, leaving nothing behind.
-# Usage: package_test.sh WORK-DIR
+# again, leaving nothing behind. The smoke test knows the window by the
+# window.json of a build of the same tree.
+# Usage: package_test.sh WORK-DIR WINDOW.json
 set -euo pipefail
-work=$1
+work=$1 window_data=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/.." && pwd)
 # What a publisher gives; these stand in for it.
@@ -97,7 +98,8 @@ done
 zcat "$root/usr/share/man/man1/ballistics.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not whole"
 out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || true
 ! grep -E '^ *[EW]: ' <<<"$out" || fail "AppStream finds errors or warnings in the installed package"
-"$here/smoke_xvfb.sh" "$root/usr/bin/ballistics" "$root/usr/share/applications/io.github.ballistics.Ballistics.desktop"
+"$here/smoke_xvfb.sh" "$root/usr/bin/ballistics" "$root/usr/share/applications/io.github.ballistics.Ballistics.desktop" \
+    "$window_data"
 
 # A purge leaves none of the package's files behind.
 dpkg_root --purge ballistics >/dev/null
