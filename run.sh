@@ -19,4 +19,4 @@ fi
 cmake --preset release >/dev/null
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --build --preset release
-exec ./build/release/ui/ballistics "$@"
+exec ./build/release/app/ballistics "$@"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "spoken.h"
+#include "ui/spoken.h"
 
-#include "frames.h"
-#include "worldmap.h"
+#include "plot/frames.h"
+#include "plot/worldmap.h"
 
 #include <cmath>
 
