@@ -95,6 +95,23 @@ void TestSpokenResults::afterEachCommand_data()
         << throwFrame
             + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень от 35 до"
               " бесконечности м, вертикальная мишень на 20 м, от 5 до бесконечности м в высоту.";
+    // Targets that run back without end: their far ends are said as minus
+    // infinity, not as infinity.
+    QTest::newRow("targets back to minus infinity")
+        << QStringList{"20", "45", "35", "-1e400", "20", "5", "-1e400"} << "CmdCalc"
+        << "X max 40 м, Y max 10 м, горизонтальная мишень — Перелет, вертикальная — Перелет."
+        << throwFrame
+            + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень от 35 до"
+              " минус бесконечности м, вертикальная мишень на 20 м, от 5 до минус бесконечности"
+              " м в высоту.";
+    // The numbers a command read are said to six digits, as typed: none
+    // of them rounded to four.
+    QTest::newRow("targets to six digits")
+        << QStringList{"20", "45", "35.125", "10.0625", "20.125", "5.0625", "0.03125"} << "CmdCalc"
+        << "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет."
+        << throwFrame
+            + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень от 35.125 до"
+              " 45.1875 м, вертикальная мишень на 20.125 м, от 5.0625 до 5.09375 м в высоту.";
     // The height at X1 has no value without a speed: the vertical verdict
     // is empty and nothing is drawn.
     QTest::newRow("no speed")
@@ -110,6 +127,10 @@ void TestSpokenResults::afterEachCommand_data()
         << QStringList{"", "", "", "", "", "", "", "20", "5"} << "Command2"
         << "Точка X 20 м, Y 5 м обведена кружком."
         << pointFrame + " Точка X 20 м, Y 5 м обведена кружком.";
+    QTest::newRow("point to six digits")
+        << QStringList{"", "", "", "", "", "", "", "20.125", "5.0625"} << "Command2"
+        << "Точка X 20.125 м, Y 5.0625 м обведена кружком."
+        << pointFrame + " Точка X 20.125 м, Y 5.0625 м обведена кружком.";
     QTest::newRow("point past the right edge")
         << QStringList{"", "", "", "", "", "", "", "40.5", "5"} << "Command2"
         << "Точка X 40.5 м, Y 5 м за краем поля."
@@ -131,6 +152,12 @@ void TestSpokenResults::afterEachCommand_data()
         << pointFrame
             + " Два пути броска через точку X 10 м, Y -3 м, под углами 83 град и -10 град; точка"
               " за краем поля.";
+    QTest::newRow("hit the point to six digits")
+        << QStringList{"20", "", "", "", "", "", "", "20.125", "5.0625"} << "Command1"
+        << "Получившиеся углы 73 град и 30 град."
+        << pointFrame
+            + " Два пути броска через точку X 20.125 м, Y 5.0625 м, под углами 73 град и 30 град;"
+              " точка обведена кружком.";
     const QString unreachable = "При этой скорости в точку не попасть.";
     const QString markedPoint = pointFrame + " Точка X 20 м, Y 5 м обведена кружком.";
     QTest::newRow("out of reach") << QStringList{"5", "", "", "", "", "", "", "20", "5"}
