@@ -42,6 +42,26 @@ private:
     QSignalSpy m_spy;
 };
 
+// What each field is said to hold, written out here rather than taken
+// from the layout table, so that two texts swapped there show.
+const QList<std::pair<const char*, const char*>> kExplanations{
+    {"txtV0", "Начальная скорость броска, м/с"},
+    {"txtA", "Угол броска к горизонту, градусы"},
+    {"txtS", "Расстояние до начала горизонтальной мишени, м"},
+    {"txtL", "Длина горизонтальной мишени, м"},
+    {"Text4", "Расстояние до вертикальной мишени, м"},
+    {"Text1", "Высота нижнего края вертикальной мишени, м"},
+    {"Text3", "Длина вертикальной мишени, м"},
+    {"txtX", "Дальность броска в целых метрах"},
+    {"Text2", "Наибольшая высота броска в целых метрах"},
+    {"txtM", "Недолет, Перелет или Попадание по горизонтальной мишени"},
+    {"Text5", "Недолет, Перелет или Попадание по вертикальной мишени"},
+    {"Text6", "Расстояние до точки, м"},
+    {"Text7", "Высота точки над местом броска, м"},
+    {"Text8", "Крутой угол броска через точку в целых градусах"},
+    {"Text9", "Пологий угол броска через точку в целых градусах"},
+};
+
 } // namespace
 
 class TestSpokenResults : public QObject {
@@ -242,11 +262,19 @@ void TestSpokenResults::fieldsExplainThemselves_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("help");
+    QStringList fields;
     for (const ballistics::ControlRow& row : ballistics::windowLayout())
         if (row.kind == ballistics::ControlKind::InputField
             || row.kind == ballistics::ControlKind::OutputField)
-            QTest::newRow(row.name) << QString::fromUtf8(row.name)
-                                    << (row.help ? QString::fromUtf8(row.help) : QString());
+            fields << QString::fromUtf8(row.name);
+    QStringList explained;
+    for (const auto& [field, help] : kExplanations) {
+        explained << QString::fromUtf8(field);
+        QTest::newRow(field) << QString::fromUtf8(field) << QString::fromUtf8(help);
+    }
+    fields.sort();
+    explained.sort();
+    QCOMPARE(explained, fields);
 }
 
 // The tooltip and the accessible description are one text, in Russian.
