@@ -4,8 +4,10 @@
 // What a pupil who cannot see the window hears and reads: the sentence
 // each command announces, once for each press, with the focus left on
 // the button and nothing added to the window; the canvas's description
-// of its picture; and the text that explains every field.
-#include "announcer.h"
+// of its picture; and the text that explains every field. The sentences
+// are those of the accessibility events Qt sends, which it sends only
+// where a platform's bridge is on: run under Xvfb with a session's
+// accessibility bus for them (test_spokenresults_atspi).
 #include "layout.h"
 #include "windowdriver.h"
 #include "windowwait.h"
@@ -14,32 +16,54 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 
 using testing::WindowDriver;
 
 namespace {
 
-// Every sentence the window announces, oldest first.
+// Every sentence the window hands to a screen reader, oldest first, read
+// from the accessibility events themselves as the platform's bridge gets
+// them: Qt 6.8's announcement, or before it the notification shown again
+// with the sentence as its name.
 class Heard {
 public:
-    explicit Heard(WindowDriver& driver)
-        : m_spy(driver.window.findChild<ballistics::Announcer*>("announcer"),
-                &ballistics::Announcer::announced)
+    Heard()
     {
+        sentences().clear();
+        QAccessible::setActive(true);
+        m_previous = QAccessible::installUpdateHandler(&Heard::update);
     }
+    ~Heard() { QAccessible::installUpdateHandler(m_previous); }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
 
-    QStringList sentences() const
+    static QStringList& sentences()
     {
-        QStringList all;
-        for (const QList<QVariant>& arguments : m_spy)
-            all << arguments.at(0).toString();
+        static QStringList all;
         return all;
     }
 
+    /// Whether a platform's accessibility bridge is on, without which Qt
+    /// sends no accessibility event at all: AT-SPI's where a session has
+    /// it, not the offscreen platform's, nor Windows' before a client asks.
+    static bool listening() { return QAccessible::isActive(); }
+
 private:
-    QSignalSpy m_spy;
+    static void update(QAccessibleEvent* event)
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            sentences() << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+        QAccessibleInterface* shown = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && shown
+            && shown->role() == QAccessible::Notification)
+            sentences() << shown->text(QAccessible::Name);
+#endif
+    }
+
+    QAccessible::UpdateHandler m_previous = nullptr;
 };
 
 // What each field is said to hold, written out here rather than taken
@@ -68,6 +92,7 @@ class TestSpokenResults : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void afterEachCommand_data();
     void afterEachCommand();
     void oncePerPress();
@@ -87,6 +112,17 @@ private:
         return driver.window.findChild<QPushButton*>(QString::fromUtf8(name));
     }
 };
+
+// Where the run says a bridge is there, it must come on: the sentences are
+// then heard, not skipped.
+void TestSpokenResults::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("BALLISTICS_EXPECT_BRIDGE")) {
+        QWidget window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(Heard::listening(), 30000);
+    }
+}
 
 void TestSpokenResults::afterEachCommand_data()
 {
@@ -192,20 +228,24 @@ void TestSpokenResults::afterEachCommand()
     QFETCH(QString, picture);
 
     WindowDriver driver;
-    const Heard heard(driver);
+    const Heard heard;
     QCOMPARE(pictureOf(driver), "Поле пусто.");
     driver.typeInputs(inputs);
     driver.click(command.toUtf8().constData());
-    QCOMPARE(heard.sentences(), QStringList{sentence});
     QCOMPARE(pictureOf(driver), picture);
+    if (!Heard::listening())
+        QSKIP("no accessibility bridge is on here to hear the sentence");
+    QCOMPARE(heard.sentences(), QStringList{sentence});
 }
 
 // Each press is heard once, by keyboard or mouse, with the focus left on
 // the button; coming back to the button says nothing more.
 void TestSpokenResults::oncePerPress()
 {
+    if (!Heard::listening())
+        QSKIP("no accessibility bridge is on here to hear the sentences");
     WindowDriver driver;
-    const Heard heard(driver);
+    const Heard heard;
     driver.window.activateWindow();
     QVERIFY(testing::waitForActive(&driver.window));
     driver.typeExample();
@@ -239,13 +279,12 @@ void TestSpokenResults::oncePerPress()
 void TestSpokenResults::nothingShown()
 {
     WindowDriver driver;
-    const Heard heard(driver);
+    const Heard heard;
     driver.typeExample();
     QPushButton* show = button(driver, "Command2");
     show->setFocus();
     const QImage before = driver.window.grab().toImage();
     QTest::keyClick(show, Qt::Key_Space);
-    QCOMPARE(heard.sentences().size(), 1);
     const QImage after = driver.window.grab().toImage();
 
     const QRect canvas = driver.window.findChild<QWidget*>("pic1")->geometry();
@@ -256,6 +295,9 @@ void TestSpokenResults::nothingShown()
             if (!canvas.contains(QPoint(int(x / ratio), int(y / ratio))))
                 QVERIFY2(after.pixel(x, y) == before.pixel(x, y),
                          qPrintable(QString("changed at %1, %2").arg(x).arg(y)));
+    if (!Heard::listening())
+        QSKIP("no accessibility bridge is on here to hear the sentence");
+    QCOMPARE(heard.sentences().size(), 1);
 }
 
 void TestSpokenResults::fieldsExplainThemselves_data()

@@ -20,7 +20,6 @@ void Announcer::announce(const QString& sentence)
 {
     QAccessibleAnnouncementEvent event(m_speaker, sentence);
     QAccessible::updateAccessibility(&event);
-    emit announced(sentence);
 }
 
 } // namespace ballistics

@@ -30,7 +30,6 @@ void Announcer::announce(const QString& sentence)
     m_speaker->hide();
     m_speaker->setAccessibleName(sentence);
     m_speaker->show();
-    emit announced(sentence);
 }
 
 } // namespace ballistics
