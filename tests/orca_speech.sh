@@ -6,19 +6,43 @@
 # keyboard and mouse: a virtual X display, a private session bus with the
 # accessibility bus on it, a home of the test's own for Orca's settings,
 # the program, and orca_speech.py, which starts Orca and drives the window.
-# Orca ends every other Orca of the same user when it starts: never run
-# two of these at once.
+# Orca's start script ends every other Orca of the same user when it
+# starts with --replace (pgrep -u UID -x orca, then SIGKILL): the test
+# runs in a PID namespace of its own, with its own /proc, where the only
+# Orca is the test's, and where everything it started ends with it. Where
+# the machine cannot make one, the test is skipped (status 77), never run
+# beside the user's own Orca.
 # Usage: orca_speech.sh PROGRAM
 set -euo pipefail
 # The window, its names and what Orca says are Cyrillic.
 export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../scripts/displays.sh"
 
-for tool in Xvfb xdotool dbus-daemon dbus-send orca; do
+for tool in Xvfb xdotool dbus-daemon dbus-send orca unshare pgrep; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
+
+if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
+    # A user namespace lets any user make the PID namespace; root can make
+    # one without.
+    for alone in "unshare --user --map-current-user" "unshare"; do
+        read -r -a command <<<"$alone --pid --mount --fork --mount-proc --kill-child"
+        if "${command[@]}" true 2>/dev/null; then
+            BALLISTICS_ORCA_NAMESPACE=1 exec "${command[@]}" "$0" "$@"
+        fi
+    done
+    echo "SKIP: no private PID namespace can be made here (unshare --pid), and Orca's" \
+        "--replace would end every Orca of $(id -un)"
+    exit 77
+fi
+# In the namespace: the test is its first process, and no Orca is seen.
+[ "$$" -eq 1 ] || { echo "not the first process of a PID namespace of its own"; exit 1; }
+if pgrep -x orca >/dev/null; then
+    echo "an Orca is seen from the test's PID namespace: $(pgrep -a -x orca)"
+    exit 1
+fi
+. "$here/../scripts/displays.sh"
 
 new_scratch
 fail() {
