@@ -8,9 +8,9 @@
 // are those of the accessibility events Qt sends, which it sends only
 // where a platform's bridge is on: run under Xvfb with a session's
 // accessibility bus for them (test_spokenresults_atspi).
-#include "layout.h"
-#include "windowdriver.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/windowdriver.h"
+#include "ui/layout.h"
 
 #include <QAccessible>
 #include <QApplication>
