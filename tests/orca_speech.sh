@@ -11,12 +11,13 @@
 # runs in a PID namespace of its own, with its own /proc, where the only
 # Orca is the test's, and where everything it started ends with it. Where
 # the machine cannot make one, the test is skipped (status 77), never run
-# beside the user's own Orca.
-# Usage: orca_speech.sh PROGRAM
+# beside the user's own Orca. SCRIPT is another driver in its place, with
+# the same Orca: orca_keys.py.
+# Usage: orca_speech.sh PROGRAM [SCRIPT]
 set -euo pipefail
 # The window, its names and what Orca says are Cyrillic.
 export LC_ALL=C.UTF-8
-program=$1
+program=$1 script=${2:-orca_speech.py}
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb xdotool dbus-daemon dbus-send orca unshare pgrep; do
@@ -62,4 +63,4 @@ start_xvfb "$work" || fail "no X display"
 start_session_bus "$work" || fail "no session bus with the accessibility bus"
 "$program" 2>"$work/app.log" &
 
-/usr/bin/python3 -B "$here/orca_speech.py" "$work" || fail "what Orca said was not what the window shows"
+/usr/bin/python3 -B "$here/$script" "$work" || fail "$script: what Orca said or what the window read was not right"
