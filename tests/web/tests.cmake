@@ -49,3 +49,7 @@ foreach(case loading no-wasm no-webgl missing)
         COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
     set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120)
 endforeach()
+# And where the program stops once its window shows: the tests' copy,
+# aborted on purpose.
+add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
+set_tests_properties(page_message_stopped PROPERTIES TIMEOUT 120)
