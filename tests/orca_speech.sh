@@ -20,7 +20,7 @@ export LC_ALL=C.UTF-8
 program=$1 script=${2:-orca_speech.py}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool dbus-daemon dbus-send orca unshare pgrep; do
+for tool in Xvfb xdotool dbus-daemon dbus-send orca pgrep; do
     command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -29,7 +29,7 @@ if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
     # one without.
     for alone in "unshare --user --map-current-user" "unshare"; do
         read -r -a command <<<"$alone --pid --mount --fork --mount-proc --kill-child"
-        if "${command[@]}" true 2>/dev/null; then
+        if command -v unshare >/dev/null && "${command[@]}" true 2>/dev/null; then
             BALLISTICS_ORCA_NAMESPACE=1 exec "${command[@]}" "$0" "$@"
         fi
     done
