@@ -21,7 +21,7 @@ program=$1 script=${2:-orca_speech.py}
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb xdotool dbus-daemon dbus-send orca pgrep; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+    command -v "$tool" >/dev/null || { echo "skipped: not installed: $tool"; exit 77; }
 done
 
 if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
