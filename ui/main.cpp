@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "qtsetup.h"
 #include "startupguard.h"
+#include "uilanguage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
     using ballistics::CommandLine;
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::Help:
-        ballistics::writeOutput(CommandLine::helpText());
+        ballistics::writeOutput(CommandLine::helpText(ballistics::userLanguage()));
         return 0;
     case CommandLine::Request::Version:
         ballistics::writeOutput(CommandLine::versionText());

@@ -15,6 +15,8 @@ set_tests_properties(test_translations_in_ru_RU PROPERTIES RUN_SERIAL TRUE)
 add_test(NAME command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/command_line.sh $<TARGET_FILE:ballistics> ${PROJECT_VERSION}
         ${wine_run})
+set_tests_properties(command_line PROPERTIES RUN_SERIAL TRUE FIXTURES_REQUIRED comma_locales
+    ENVIRONMENT "LOCPATH=${test_locales}")
 
 # The same started from a console, which a program of the window
 # subsystem is not handed: it writes to that console all the same.
