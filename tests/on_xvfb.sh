@@ -4,7 +4,8 @@
 
 # Runs a Qt Test program as a real window on a virtual X display of its
 # own, which the server chooses (start_xvfb): the xcb platform, the X
-# server's clipboard, its pixels and its focus.
+# server's clipboard, its pixels and its focus. BALLISTICS_SCREEN, where
+# set, is the size of its screen (WIDTHxHEIGHT).
 # Usage: on_xvfb.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
 
@@ -15,7 +16,7 @@ for tool in Xvfb xauth; do
 done
 
 new_scratch
-start_xvfb "$work" || exit 1
+start_xvfb "$work" "${BALLISTICS_SCREEN:-}" || exit 1
 export QT_QPA_PLATFORM=xcb
 # In a sanitizer build, LeakSanitizer would report what Qt's xcb platform
 # and libdbus keep to the end when they find no session bus (more of it

@@ -5,7 +5,7 @@
 // loop; closing the window ends it.
 #include "commandline.h"
 #include "console.h"
-#include "mainwindow.h"
+#include "fittedwindow.h"
 #include "qtsetup.h"
 #include "startupguard.h"
 #include "uilanguage.h"
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setWindowIcon(windowIcon());
     // The window's fixed layout is drawn the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    ballistics::MainWindow window;
+    ballistics::FittedWindow window;
     window.show();
     return app.exec();
 }
