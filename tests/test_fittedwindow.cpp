@@ -15,6 +15,7 @@
 #include "mainwindow.h"
 #include "windowwait.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -206,20 +207,26 @@ void TestFittedWindow::everyButtonByKeyboard_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Бросок") << "CmdCalc"
-                            << "txtX";
-    QTest::newRow("Показать точку") << "Command2"
-                                    << "";
-    QTest::newRow("Попасть по точке") << "Command1"
-                                      << "Text8";
+    QTest::addColumn<bool>("byTab");
+    for (bool byTab : {true, false}) {
+        const char* how = byTab ? "Tab" : "screen reader";
+        QTest::addRow("Бросок, %s", how) << "CmdCalc"
+                                         << "txtX" << byTab;
+        QTest::addRow("Показать точку, %s", how) << "Command2"
+                                                 << "" << byTab;
+        QTest::addRow("Попасть по точке, %s", how) << "Command1"
+                                                   << "Text8" << byTab;
+    }
 }
 
-// Tab moves the focus to the button and scrolls it into view, within the
-// screen; Space presses it, and it does its work.
+// Tab moves the focus to the button, or a screen reader gives it the focus,
+// and it is scrolled into view, within the screen; Space presses it, and
+// it does its work.
 void TestFittedWindow::everyButtonByKeyboard()
 {
     QFETCH(QString, button);
     QFETCH(QString, result);
+    QFETCH(bool, byTab);
     start();
     typeExample();
     found<QLineEdit>("txtA")->setFocus();
@@ -227,8 +234,14 @@ void TestFittedWindow::everyButtonByKeyboard()
     m_window->horizontalScrollBar()->setValue(0);
     m_window->verticalScrollBar()->setValue(0);
     auto* target = found<QPushButton>(button.toUtf8().constData());
-    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (byTab) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    }
     QCOMPARE(QApplication::focusWidget(), target);
 
     const QRect shown(target->mapTo(m_window->viewport(), QPoint()), target->size());

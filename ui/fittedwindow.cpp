@@ -210,8 +210,19 @@ void FittedWindow::updateActions()
 
 void FittedWindow::scrollToFocus(QWidget* now)
 {
-    if (now && now != m_form && m_form->isAncestorOf(now))
-        ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+    if (!now || now == m_form || !m_form->isAncestorOf(now))
+        return;
+    // The whole control, where ensureWidgetVisible would show only a
+    // field's text cursor.
+    const QRect control(now->mapTo(m_form, QPoint()), now->size());
+    ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusMargin,
+                  control.height() / 2 + kFocusMargin);
+}
+
+bool FittedWindow::focusNextPrevChild(bool next)
+{
+    // The focus moves as in any window; scrollToFocus brings it into view.
+    return QWidget::focusNextPrevChild(next);
 }
 
 void FittedWindow::showEvent(QShowEvent* event)

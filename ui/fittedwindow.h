@@ -51,6 +51,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     // The zoom last chosen, where it fits the screen the window is now on.
