@@ -68,7 +68,8 @@ public slots:
     /// downloads it as it does any file.
     void savePicture();
     /// Asks for a printer in the print dialog and prints the picture; says
-    /// so when it could not. In the browser: the browser's print dialog,
+    /// so when it could not, and when no printer is installed where the
+    /// dialog would have nowhere to print. In the browser: the browser's print dialog,
     /// for a page of the picture alone.
     void printPicture();
 

@@ -4,6 +4,8 @@
 // The picture saved and printed on a desktop: Qt's file and print dialogs.
 #include "canvas.h"
 
+#include "printtarget.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,6 +87,12 @@ void Canvas::savePicture()
 void Canvas::printPicture()
 {
     fitSurface();
+    if (!printTargetAvailable()) {
+        QMessageBox::information(this, QStringLiteral("Печать"),
+                                 QStringLiteral("Принтер не установлен. Чтобы напечатать рисунок, "
+                                                "установите принтер и выберите «Печать…» снова."));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("рисунок"));
     QPrintDialog dialog(&printer, this);
