@@ -7,13 +7,13 @@
 // the keyboard and pressed; the zoom steps that fit that screen
 // (BALLISTICS_EXPECTED_STEPS), each laying out the same window larger, the
 // picture drawn anew at its scale, and the choice kept for the next start.
-#include "canvas.h"
-#include "examples.h"
-#include "fittedwindow.h"
-#include "imagetools.h"
-#include "layout.h"
-#include "mainwindow.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/examples.h"
+#include "tests/support/imagetools.h"
+#include "ui/canvas.h"
+#include "ui/fittedwindow.h"
+#include "ui/layout.h"
+#include "ui/mainwindow.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fittedwindow.h"
+#include "ui/fittedwindow.h"
 
-#include "layout.h"
-#include "mainwindow.h"
+#include "texts/texts.h"
+#include "ui/layout.h"
+#include "ui/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,7 @@ FittedWindow::FittedWindow(QWidget* parent)
     : QScrollArea(parent)
     , m_form(new MainWindow)
 {
-    setWindowTitle(MainWindow::title());
+    setWindowTitle(texts::title());
     setFrameShape(QFrame::NoFrame);
     // The focus moves among frm1's controls alone.
     setFocusPolicy(Qt::NoFocus);
@@ -54,11 +55,11 @@ FittedWindow::FittedWindow(QWidget* parent)
         return action;
     };
     // Ctrl+= too: on most keyboards "+" is the shifted "=".
-    m_zoomIn = addZoom(QStringLiteral("Крупнее"),
+    m_zoomIn = addZoom(texts::zoomIn(),
                        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                        &FittedWindow::zoomIn);
-    m_zoomOut = addZoom(QStringLiteral("Мельче"), {QKeySequence::ZoomOut}, &FittedWindow::zoomOut);
-    m_zoomReset = addZoom(QStringLiteral("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+    m_zoomOut = addZoom(texts::zoomOut(), {QKeySequence::ZoomOut}, &FittedWindow::zoomOut);
+    m_zoomReset = addZoom(texts::zoomReset(), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                           &FittedWindow::zoomReset);
     m_form->addCanvasActions({m_zoomIn, m_zoomOut, m_zoomReset});
 
