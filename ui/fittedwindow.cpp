@@ -3,6 +3,7 @@
 
 #include "ui/fittedwindow.h"
 
+#include "platform/windowframe.h"
 #include "texts/texts.h"
 #include "ui/layout.h"
 #include "ui/mainwindow.h"
@@ -26,10 +27,6 @@ const QString kZoomKey = QStringLiteral("window/zoom");
 
 // The margin kept around a control scrolled into view.
 constexpr int kFocusMargin = 8;
-
-// The height of a title bar of Windows 10 and 11 or of GNOME, in logical
-// pixels.
-constexpr int kTitleBarGuess = 32;
 
 } // namespace
 
@@ -93,10 +90,10 @@ qreal FittedWindow::zoom() const
 QSize FittedWindow::frameExtra() const
 {
     // Until the window manager tells the frame (and where none ever does),
-    // a title bar as common desktops draw it, and no border.
+    // the title bar the platform counts on, and no border.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull())
-        return {0, kTitleBarGuess};
+        return {0, expectedTitleBarHeight()};
     return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
