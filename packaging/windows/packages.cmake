@@ -147,6 +147,9 @@ foreach(pair
     list(APPEND notices ${notice_dir}/${name})
 endforeach()
 add_custom_target(ballistics_notices ALL DEPENDS ${notices})
+# Built with the program, so that a preset that builds the program alone
+# (windows-program) installs.
+add_dependencies(ballistics ballistics_runtime ballistics_notices)
 foreach(pair "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev"
         "translations|qt6-translations-l10n")
     string(REPLACE "|" ";" pair "${pair}")

@@ -41,6 +41,12 @@ add_test(NAME windows_packages
         ${windows_style_dll})
 set_tests_properties(windows_packages PROPERTIES TIMEOUT 900)
 
+# `cmake --install` after a build of the windows-program preset, the
+# program and what it runs with alone.
+add_test(NAME install_windows_program
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install_preset.sh ${PROJECT_SOURCE_DIR} windows-program)
+set_tests_properties(install_windows_program PROPERTIES TIMEOUT 900)
+
 # The results digest under Wine as one command, for tests/same_bits.sh to
 # compare with the Linux build's.
 list(JOIN wine_run "' '" quoted_run)
