@@ -10,14 +10,14 @@ set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
 foreach(screen desktop phone)
     add_test(NAME page_${screen}
         COMMAND ${web}/page_smoke.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp ${screen})
-    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180)
+    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
 # The picture copied, saved and printed through the browser, by the
 # canvas's keys.
 add_test(NAME page_picture
     COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
-set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
+set_tests_properties(page_picture PROPERTIES TIMEOUT 180 LABELS desktop)
 
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
@@ -33,7 +33,7 @@ ballistics_page(${probe_dir} ballistics_probe)
 # each its own way.
 foreach(phone android iphone)
     add_test(NAME page_touch_${phone} COMMAND ${web}/page_touch.py ${probe_dir} ${phone})
-    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180)
+    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
 # The results digest in the browser, to be compared with a desktop build's
@@ -47,5 +47,5 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
 foreach(case loading no-wasm no-webgl missing)
     add_test(NAME page_message_${case}
         COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
-    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120)
+    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120 LABELS desktop)
 endforeach()
