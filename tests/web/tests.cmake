@@ -14,10 +14,10 @@ foreach(screen desktop phone)
 endforeach()
 
 # The picture copied, saved and printed through the browser, by the
-# canvas's keys.
-add_test(NAME page_picture
+# canvas's keys; the printed page is read back with poppler-utils.
+ballistics_add_tool_test(page_picture desktop NEEDS pdfinfo pdftoppm
     COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
-set_tests_properties(page_picture PROPERTIES TIMEOUT 180 LABELS desktop)
+set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
 
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
@@ -49,3 +49,7 @@ foreach(case loading no-wasm no-webgl missing)
         COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
     set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120 LABELS desktop)
 endforeach()
+# And where the program stops once its window shows: the tests' copy,
+# aborted on purpose.
+add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
+set_tests_properties(page_message_stopped PROPERTIES TIMEOUT 120 LABELS desktop)
