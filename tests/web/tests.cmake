@@ -22,8 +22,8 @@ set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/probe)
-qt_add_executable(ballistics_probe ${PROJECT_SOURCE_DIR}/ui/main.cpp web/pageprobe.cpp)
-target_link_libraries(ballistics_probe PRIVATE ballistics_ui)
+qt_add_executable(ballistics_probe ${PROJECT_SOURCE_DIR}/app/main.cpp web/pageprobe.cpp)
+target_link_libraries(ballistics_probe PRIVATE ballistics_app ballistics_ui ballistics_platform)
 set_target_properties(ballistics_probe PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${probe_dir})
 ballistics_web_program(ballistics_probe)
