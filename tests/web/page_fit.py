@@ -36,15 +36,20 @@ from window import CANVAS, WINDOW, check, fail, open_page  # noqa: E402
 LANDSCAPE = {"type": "landscapePrimary", "angle": 90}
 PORTRAIT = {"type": "portraitPrimary", "angle": 0}
 CASES = [
-    ("half-laptop", (683, 700, 1, False), None),
+    # Desktops' browser windows smaller than the program: half of a
+    # 1366 x 768 laptop's screen, a school PC's 800 x 600, and a browser
+    # window of 1100 x 560 screen pixels at 1.25 of them to a page pixel.
+    ("desktop-683x700", (683, 700, 1, False), None),
     ("desktop-840x580", (840, 580, 1, False), None),
     ("desktop-1024x520", (1024, 520, 1, False), None),
     ("desktop-740x360", (740, 360, 1, False), None),
     ("school-800x600", (800, 600, 1, False), None),
     ("desktop-1100x560-1.25", (1100, 560, 1.25, False), None),
+    ("window-1100x560-pixels-1.25", (880, 448, 1.25, False), None),
     ("desktop-683x700-1.25", (683, 700, 1.25, False), None),
     ("desktop-1280x720-1.5", (1280, 720, 1.5, False), None),
     ("netbook-1024x600", (1024, 600, 1, False), None),
+    # Phones, and the screen changed once the page has loaded.
     ("phone-sideways-3", (844, 390, 3, True), None),
     ("phone-upright-3", (390, 844, 3, True), None),
     ("phone-2.625", (412, 915, 2.625, True), None),
@@ -141,28 +146,43 @@ def check_place(name, place, width, height):
     return scale
 
 
-def compare(name, cells, full):
-    """Fails on a cell of one colour where the full-size window has none of
-    it, or on cells too far from the full-size window's."""
+def difference(name, cells, full):
+    """What is wrong with the window's cells beside the full-size window's:
+    a cell of one colour where the full-size window has none of it, or
+    cells too far from the full-size window's; None when nothing is."""
     worst, total, worst_at = 0, 0, None
     for index, ((mean, spread), (full_mean, full_spread)) in enumerate(zip(cells, full)):
         distance = max(abs(a - b) for a, b in zip(mean, full_mean))
         total += distance
         at = (index % GRID[0], index // GRID[0])
         if spread <= FLAT and distance > WORST:
-            fail("%s: the cell %s of the window (of %d x %d) is a block of one colour %s, where "
-                 "the full-size window shows %s: unpainted" % (
-                     name, at, GRID[0], GRID[1], [round(c) for c in mean],
-                     [round(c) for c in full_mean]))
+            return ("%s: the cell %s of the window (of %d x %d) is a block of one colour %s, "
+                    "where the full-size window shows %s: unpainted" % (
+                        name, at, GRID[0], GRID[1], [round(c) for c in mean],
+                        [round(c) for c in full_mean]))
         if distance > worst:
             worst, worst_at = distance, at
     mean = total / len(cells)
     print("%s: cells off the full-size window by %.1f on average, at most %.0f (cell %s)" % (
         name, mean, worst, worst_at))
-    check(worst <= WORST and mean <= MEAN,
-          "%s: the window does not look like the full-size one shrunk: cells off by %.1f on "
-          "average (at most %d), by %.0f at cell %s (at most %d)" % (
-              name, mean, MEAN, worst, worst_at, WORST))
+    if worst > WORST or mean > MEAN:
+        return ("%s: the window does not look like the full-size one shrunk: cells off by %.1f "
+                "on average (at most %d), by %.0f at cell %s (at most %d)" % (
+                    name, mean, MEAN, worst, worst_at, WORST))
+    return None
+
+
+def look(browser, name, place, ratio, full, path, seconds=15):
+    """Fails unless the window comes to look like the full-size one shrunk
+    within the time; the toolkit paints in the browser's frames."""
+    deadline = time.monotonic() + seconds
+    while True:
+        wrong = difference(name, window_cells(browser, place, ratio, path), full)
+        if wrong is None:
+            return
+        if time.monotonic() > deadline:
+            fail(wrong)
+        time.sleep(0.5)
 
 
 def probe(browser, call):
@@ -214,9 +234,15 @@ def main(argv):
             settle(browser)
             check(place["width"] == WINDOW[0] and place["height"] == WINDOW[1],
                   "the full-size window is %s, not %d x %d" % (place, *WINDOW))
-            full = window_cells(browser, place, ratio)
+            # Taken once two pictures in a row agree: painted to the end.
+            full, previous = window_cells(browser, place, ratio), None
+            deadline = time.monotonic() + 15
+            while full != previous and time.monotonic() < deadline:
+                time.sleep(0.5)
+                full, previous = window_cells(browser, place, ratio), full
         finally:
             browser.close()
+        failed = []
         for name, first, then in CASES:
             browser = Browser(1280, 720)
             try:
@@ -226,13 +252,12 @@ def main(argv):
                     settle(browser)
                     width, height, ratio, mobile = then
                     set_screen(browser, width, height, ratio, mobile)
-                    # The page fits the window anew as the browser says.
-                    deadline = time.monotonic() + 10
-                    while time.monotonic() < deadline:
-                        place = place_of(browser)
-                        if place["width"] <= width and place["height"] <= height:
-                            break
-                        time.sleep(0.05)
+                    # The page fits the window anew as the browser says,
+                    # and the program scales it to its new place.
+                    browser.wait_for("(() => { const r = (%s).getBoundingClientRect(); return "
+                                     "r.width <= %d && r.height <= %d; })() && window."
+                                     "ballisticsProbe.windowSize() === '%d x %d'"
+                                     % (CANVAS, width, height, *WINDOW), 15)
                 settle(browser)
                 place = place_of(browser)
                 scale = check_place(name, place, width, height)
@@ -240,19 +265,23 @@ def main(argv):
                 check(size == "%d x %d" % WINDOW, "%s: the window is %s logical pixels, not its "
                       "own %d x %d" % (name, size, *WINDOW))
                 path = os.path.join(shots, "page-%s.png" % name) if shots else None
-                cells = window_cells(browser, place, ratio, path)
                 print("%s: page %dx%d at ratio %g, the window at scale %.3f" % (
                     name, width, height, ratio, scale))
-                compare(name, cells, full)
+                look(browser, name, place, ratio, full, path)
                 focus = point_at(browser, place, "txtS", mobile)
                 check(focus == "txtS", "%s: a %s on txtS left the focus in %s" % (
                     name, "tap" if mobile else "click", focus))
+            except SystemExit:
+                # Said by fail(); the other screens are still looked at.
+                failed.append(name)
             finally:
                 browser.close()
     except ProtocolError as error:
         fail(str(error))
     finally:
         server.stop()
+    if failed:
+        fail("page_fit: the window is wrong on %d screens: %s" % (len(failed), ", ".join(failed)))
     print("page_fit: passed")
     return 0
 
