@@ -7,14 +7,16 @@
 # reached by Tab and typed into, every button reached by Tab, on the
 # screen then, and pressed with Space, its results read by name; then
 # the same buttons clicked with the pointer where they now show.
-# Usage: screen_fit.sh PROGRAM WIDTHxHEIGHT
+# The window's title and names come from the build's window.json.
+# Usage: screen_fit.sh PROGRAM WIDTHxHEIGHT WINDOW.json
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 program=$1 size=$2
+export BALLISTICS_WINDOW_DATA=$3
 screen_width=${size%x*} screen_height=${size#*x}
-title="Компьютерная модель баллистического движения"
 here=$(cd "$(dirname "$0")" && pwd)
+title=$(python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" title)
 . "$here/../scripts/displays.sh"
 
 for tool in Xvfb xdotool xwininfo dbus-daemon dbus-send; do
