@@ -7,7 +7,9 @@
 // and later send an announcement event (announcer_event.cpp); older Qt,
 // whose screen readers pass over every other change of a control that has
 // no focus, shows a hidden widget of the notification role again with the
-// sentence as its name (announcer_notification.cpp).
+// sentence as its name (announcer_notification.cpp). Both put it into the
+// page's live region as well, which is all a screen reader in the browser
+// hears (announceInPage(), nothing on the desktop).
 #pragma once
 
 #include <QObject>

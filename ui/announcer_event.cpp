@@ -4,6 +4,8 @@
 // Qt 6.8 and later: the window announces the sentence itself.
 #include "announcer.h"
 
+#include "platformextras.h"
+
 #include <QAccessible>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ void Announcer::announce(const QString& sentence)
 {
     QAccessibleAnnouncementEvent event(m_speaker, sentence);
     QAccessible::updateAccessibility(&event);
+    announceInPage(sentence);
     emit announced(sentence);
 }
 

@@ -8,6 +8,8 @@
 // sentence is shown anew.
 #include "announcer.h"
 
+#include "platformextras.h"
+
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -30,6 +32,7 @@ void Announcer::announce(const QString& sentence)
     m_speaker->hide();
     m_speaker->setAccessibleName(sentence);
     m_speaker->show();
+    announceInPage(sentence);
     emit announced(sentence);
 }
 

@@ -5,9 +5,12 @@
 //   platformextras_desktop.cpp: nothing; the desktop has the faces installed
 //                               (fonts-liberation2) and its own input methods
 //   platformextras_wasm.cpp: the browser, whose page brings the faces inside
-//                            the program and whose phones' keyboards need help
+//                            the program, whose phones' keyboards need help,
+//                            and whose screen readers hear the page, not
+//                            the toolkit
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace ballistics {
@@ -19,5 +22,10 @@ void addEmbeddedFonts();
 /// Brings up the on-screen keyboard of a touch screen for the window's
 /// fields when they are tapped, and keeps it up while the user types.
 void serveTouchKeyboard(QWidget* window);
+
+/// Puts a sentence the window speaks into the page's live region, where a
+/// screen reader in the browser reads it: once for each call, the same
+/// sentence again included.
+void announceInPage(const QString& sentence);
 
 } // namespace ballistics

@@ -11,4 +11,7 @@ void addEmbeddedFonts() { }
 // The desktop's input methods serve the toolkit themselves.
 void serveTouchKeyboard(QWidget*) { }
 
+// The desktop's screen readers hear the toolkit's own accessibility.
+void announceInPage(const QString&) { }
+
 } // namespace ballistics
