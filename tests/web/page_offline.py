@@ -44,8 +44,10 @@ READY = """navigator.serviceWorker.ready.then(function (registration) {
 WAITING = """navigator.serviceWorker.getRegistration().then(function (registration) {
     return !!(registration && registration.waiting);
 })"""
-SHOWN = "document.readyState === 'complete' && document.getElementById('message').hidden && !!" \
-    + CANVAS
+# The page's window, or none where the browser shows its own error page.
+SHOWN = "document.readyState === 'complete' && !!document.getElementById('message') " \
+    "&& document.getElementById('message').hidden && !!" + CANVAS
+SAID = "(document.getElementById('message') || document.body).textContent.slice(0, 200)"
 
 
 def worker(folder):
@@ -99,7 +101,7 @@ def main(argv):
         server = None
         browser.call("Page.reload", {"ignoreCache": False})
         check(browser.wait_for(SHOWN, 60), "offline, the reloaded page shows no window; it says "
-              + browser.evaluate("document.getElementById('message').textContent"))
+              + browser.evaluate(SAID))
         check(browser.evaluate("navigator.onLine") is False, "the network is not off")
         user = KeyboardUser(browser, layout)
         for name, text in EXAMPLE:
