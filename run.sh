@@ -18,4 +18,4 @@ fi
 ./scripts/deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)"
-exec ./build/release/ui/ballistics "$@"
+exec ./build/release/app/ballistics "$@"

@@ -6,7 +6,7 @@
 // holding the picture (BM_*Command); and the whole click as a user meets
 // it, from the mouse press until the canvas has been painted on screen,
 // the events processed as the event loop would (BM_*Click).
-#include "windowdriver.h"
+#include "tests/support/windowdriver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,9 +9,9 @@
 // Windows and compares the platforms with each other.
 //
 // Usage: platform_maths N   (N arguments per function)
-#include "correctlyrounded.h"
-#include "doublebits.h"
-#include "splitmix.h"
+#include "model/correctlyrounded.h"
+#include "tests/support/doublebits.h"
+#include "tests/support/splitmix.h"
 
 #include <cmath>
 #include <cstdint>

@@ -12,7 +12,7 @@ export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 build=build/bench
-for program in "$build/ui/ballistics" "$build/bench/minimal_window"; do
+for program in "$build/app/ballistics" "$build/bench/minimal_window"; do
     [ -x "$program" ] || { echo "$program is missing: run ./bench.sh first"; exit 1; }
 done
 . scripts/displays.sh
@@ -48,7 +48,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[
 
 names=(ballistics minimal minimal-text)
 titles=("Компьютерная модель баллистического движения" "Minimal window" "Minimal window with text")
-commands=("$build/ui/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window --text")
+commands=("$build/app/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window --text")
 # Round by round, so that a change in the machine's load touches all alike;
 # the first round only warms the caches.
 for round in $(seq 0 "$runs"); do

@@ -3,10 +3,10 @@
 
 // One path of 100,001 samples: the bare formula loop that no tracer can
 // beat, the tracer into the canvas image, and a plain drawPoint per sample.
-#include "drawingarea.h"
-#include "flight.h"
-#include "plotsurface.h"
-#include "tracer.h"
+#include "model/flight.h"
+#include "plot/plotsurface.h"
+#include "plot/tracer.h"
+#include "tests/support/drawingarea.h"
 
 #include <QPainter>
 

@@ -6,8 +6,8 @@
 // empty, a whole number, or a verdict word; and each command's outputs
 // depend on the fields alone: run twice, it writes the same texts and
 // draws the same picture.
-#include "require.h"
-#include "windowdriver.h"
+#include "fuzz/require.h"
+#include "tests/support/windowdriver.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 // formula worked out again in long double; a verdict only where the rule
 // can decide; and the aiming gives two finite angles inside (-pi/2, pi/2)
 // or none.
-#include "aiming.h"
-#include "flight.h"
-#include "require.h"
-#include "verdict.h"
+#include "fuzz/require.h"
+#include "model/aiming.h"
+#include "model/flight.h"
+#include "model/verdict.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -3,8 +3,8 @@
 
 // Any bytes as field text: reading never fails or gives NaN, and the text
 // written for a number is empty or plain digits that read back as its floor.
-#include "numbers.h"
-#include "require.h"
+#include "fuzz/require.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "aiming.h"
+#include "model/aiming.h"
 
-#include "flight.h"
+#include "model/flight.h"
 
-#include "correctlyrounded.h"
+#include "model/correctlyrounded.h"
 
 #include <cmath>
 

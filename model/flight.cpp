@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "flight.h"
+#include "model/flight.h"
 
-#include "correctlyrounded.h"
+#include "model/correctlyrounded.h"
 
 // Every expression is written in the order the formulas are stated, left to
 // right; the last bits of the results (and so the whole numbers the window

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "verdict.h"
+#include "model/verdict.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frames.h"
+#include "plot/frames.h"
 
-#include "plotsurface.h"
+#include "plot/plotsurface.h"
 
 namespace ballistics {
 

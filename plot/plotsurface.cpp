@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plotsurface.h"
+#include "plot/plotsurface.h"
 
-#include "vectorclones.h"
+#include "plot/vectorclones.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -185,6 +185,17 @@ PlotSurface::PlotSurface(int width, int height, qreal devicePixelRatio)
     m_image.setDevicePixelRatio(devicePixelRatio);
     setTextFont(m_font);
     ClearPlot();
+}
+
+PlotSurface PlotSurface::redrawnAt(qreal devicePixelRatio) const
+{
+    PlotSurface sheet(int(m_map.width()), int(m_map.height()), devicePixelRatio);
+    sheet.setForeground(m_foreground);
+    sheet.setBackground(m_background);
+    sheet.setTextFont(m_font);
+    sheet.ClearPlot();
+    replay(sheet);
+    return sheet;
 }
 
 void PlotSurface::setTextFont(const QFont& font)

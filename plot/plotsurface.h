@@ -6,7 +6,7 @@
 // operations, from which the picture can be drawn anew at any resolution.
 #pragma once
 
-#include "worldmap.h"
+#include "plot/worldmap.h"
 
 #include <QColor>
 #include <QFont>
@@ -73,6 +73,9 @@ public:
     /// surface of the same size and pixel ratio, cleared to the same
     /// background, the pixels come out the same.
     void replay(PlotSurface& onto) const;
+    /// The same picture drawn anew on a surface of this size at another
+    /// pixel ratio, in this surface's colours and font.
+    PlotSurface redrawnAt(qreal devicePixelRatio) const;
 
     /// Dots in a row, each exactly as PlotDot would draw it. A dot is a
     /// square of size = round(3 * ratio) device pixels around the device

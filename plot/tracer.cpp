@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tracer.h"
+#include "plot/tracer.h"
 
-#include "flight.h"
-#include "plotsurface.h"
-#include "vectorclones.h"
+#include "model/flight.h"
+#include "plot/plotsurface.h"
+#include "plot/vectorclones.h"
 
 namespace ballistics {
 

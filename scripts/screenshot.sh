@@ -14,7 +14,7 @@ export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh screenshots
 . scripts/displays.sh
-program=${1:-build/release/ui/ballistics}
+program=${1:-build/release/app/ballistics}
 title="Компьютерная модель баллистического движения"
 mkdir -p docs
 new_scratch

@@ -55,7 +55,7 @@ grep -q 'BIND_NOW' <<<"$dynamic" && grep -q 'PIE' <<<"$dynamic" || fail "not bui
 # The stack protector and fortify leave no mark in a binary that has no
 # function to protect, as lintian's hardening-no-fortify-functions says;
 # the compiler's flags show them.
-flags=$(cat "$work"/a/ui/CMakeFiles/ballistics.dir/flags.make)
+flags=$(cat "$work"/a/app/CMakeFiles/ballistics.dir/flags.make)
 for flag in -fstack-protector-strong -D_FORTIFY_SOURCE; do
     grep -q -e "$flag" <<<"$flags" || fail "not compiled with $flag"
 done

@@ -14,18 +14,18 @@
 //   --no-window  leave out the commands on the window
 // Lines start with what they are about ("model", "numbers", "path",
 // "command", "picture"), so that a comparison can leave out a kind.
-#include "aiming.h"
-#include "canvas.h"
-#include "doublebits.h"
-#include "examples.h"
-#include "flight.h"
-#include "layout.h"
-#include "mainwindow.h"
-#include "numbers.h"
-#include "plotsurface.h"
-#include "splitmix.h"
-#include "tracer.h"
-#include "verdict.h"
+#include "model/aiming.h"
+#include "model/flight.h"
+#include "model/verdict.h"
+#include "numbers/numbers.h"
+#include "plot/plotsurface.h"
+#include "plot/tracer.h"
+#include "tests/support/doublebits.h"
+#include "tests/support/examples.h"
+#include "tests/support/splitmix.h"
+#include "ui/canvas.h"
+#include "ui/layout.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 // field named from its caption, the buttons by their texts, the canvas by
 // a name of its own, and the divider strips not at all: they are no part
 // of the window's accessible tree.
-#include "mainwindow.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "ui/mainwindow.h"
 
 #include <QAccessible>
 #include <QTest>

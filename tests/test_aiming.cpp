@@ -3,10 +3,10 @@
 
 // The two aiming angles, and the cases that have none. Expected doubles
 // were worked out once, independently, with Python's math module.
-#include "aiming.h"
-#include "flight.h"
+#include "model/aiming.h"
+#include "model/flight.h"
 
-#include "exact.h"
+#include "tests/support/exact.h"
 
 #include <QTest>
 

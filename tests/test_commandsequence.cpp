@@ -4,8 +4,8 @@
 // The commands one after another: each writes only its own fields, so the
 // results of the others stay as they were, and no command changes an
 // input.
-#include "layout.h"
-#include "windowdriver.h"
+#include "tests/support/windowdriver.h"
+#include "ui/layout.h"
 
 #include <QTest>
 

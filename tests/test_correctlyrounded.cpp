@@ -7,9 +7,9 @@
 // of the argument, the function to 80 digits with bc, and the nearest
 // double of that by Python's correctly rounded conversion (powers exactly,
 // with Python's decimal module).
-#include "correctlyrounded.h"
+#include "model/correctlyrounded.h"
 
-#include "exact.h"
+#include "tests/support/exact.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // Edge values through the real commands: each row puts one text into all
 // nine input fields, then clicks the three buttons. Expected texts were
 // worked out once, independently, in Python with the same formulas.
-#include "windowdriver.h"
+#include "tests/support/windowdriver.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 // The flight formulas, pinned to the last bit where whole-number outputs
 // depend on it. Expected doubles were worked out once, independently, with
 // Python's math module on the same formulas.
-#include "flight.h"
+#include "model/flight.h"
 
-#include "exact.h"
+#include "tests/support/exact.h"
 
 #include <QTest>
 

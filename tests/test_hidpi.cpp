@@ -5,10 +5,10 @@
 // names (set by QT_SCALE_FACTOR, or by a Wayland output's scale): the same
 // layout in logical pixels, a canvas drawn at full resolution, no pixel
 // left unpainted and no text clipped.
-#include "canvas.h"
-#include "layout.h"
-#include "textfit.h"
-#include "windowdriver.h"
+#include "tests/support/textfit.h"
+#include "tests/support/windowdriver.h"
+#include "ui/canvas.h"
+#include "ui/layout.h"
 
 #include <QLabel>
 #include <QTest>

@@ -4,9 +4,9 @@
 // The window used by keyboard alone: from the focus in txtA, Tab walks the
 // fields in the window's order, keys fill them, and Space, Enter and
 // Return press buttons.
-#include "imagetools.h"
-#include "windowdriver.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/imagetools.h"
+#include "tests/support/windowdriver.h"
 
 #include <QApplication>
 #include <QTest>

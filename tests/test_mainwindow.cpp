@@ -4,9 +4,9 @@
 // The live window against the figures of its layout. The test keeps its
 // own copy of every figure, in twips, so that a slip in the
 // window's layout table shows up here.
-#include "mainwindow.h"
-#include "textfit.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/textfit.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QLabel>

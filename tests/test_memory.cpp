@@ -3,8 +3,8 @@
 
 // A thousand clicks of each command in a row leave the process's memory
 // flat. (Leaks as such are LeakSanitizer's, in the sanitizer build.)
-#include "residentmemory.h"
-#include "windowdriver.h"
+#include "platform/residentmemory.h"
+#include "tests/support/windowdriver.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading numbers from field text and writing whole numbers into it.
-#include "numbers.h"
+#include "numbers/numbers.h"
 
-#include "exact.h"
+#include "tests/support/exact.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 // every text stays readable on what it is drawn on, measured on the
 // rendered pixels, and the window looks as it does under the default
 // palette.
-#include "imagetools.h"
-#include "windowdriver.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/imagetools.h"
+#include "tests/support/windowdriver.h"
 
 #include <QApplication>
 #include <QHash>

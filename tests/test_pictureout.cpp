@@ -6,13 +6,14 @@
 // the canvas's context menu and from the standard keys. On the xcb
 // platform the clipboard is read by another X client as well, and the
 // canvas's pixels are those of the X server.
-#include "canvas.h"
-#include "flight.h"
-#include "imagetools.h"
-#include "probes.h"
-#include "qtsetup.h"
-#include "windowdriver.h"
-#include "windowwait.h"
+#include "app/qtsetup.h"
+#include "model/flight.h"
+#include "platform/windowwait.h"
+#include "plot/printedpage.h"
+#include "tests/support/imagetools.h"
+#include "tests/support/probes.h"
+#include "tests/support/windowdriver.h"
+#include "ui/canvas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -468,7 +469,7 @@ void TestPictureOut::printToPdf()
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         QVERIFY(printer.setPageLayout(layout));
-        QVERIFY(lesson.canvas->print(printer));
+        QVERIFY(ballistics::printOnPage(printer, lesson.canvas->surface()));
     }
 
     const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
@@ -570,7 +571,7 @@ void TestPictureOut::printFails()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_home + QStringLiteral("/удалённая папка/рисунок.pdf"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QPainter::begin")));
-    QVERIFY(!lesson.canvas->print(printer));
+    QVERIFY(!ballistics::printOnPage(printer, lesson.canvas->surface()));
     QCOMPARE(filesUnder(m_home), QStringList());
 }
 

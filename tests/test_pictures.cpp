@@ -5,11 +5,11 @@
 // probes per command, placed by the world-to-pixel rule and the flight
 // formulas, worked out here. Each command runs after another one, whose
 // picture must be gone.
-#include "aiming.h"
-#include "canvas.h"
-#include "flight.h"
-#include "probes.h"
-#include "windowdriver.h"
+#include "model/aiming.h"
+#include "model/flight.h"
+#include "tests/support/probes.h"
+#include "tests/support/windowdriver.h"
+#include "ui/canvas.h"
 
 #include <QTest>
 

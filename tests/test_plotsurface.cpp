@@ -3,15 +3,15 @@
 
 // The canvas's world window, its drawing operations and the two frames'
 // axes, looked at pixel by pixel.
-#include "aiming.h"
-#include "drawingarea.h"
-#include "flight.h"
-#include "frames.h"
-#include "imagetools.h"
-#include "platformextras.h"
-#include "plotsurface.h"
-#include "probes.h"
-#include "tracer.h"
+#include "model/aiming.h"
+#include "model/flight.h"
+#include "platform/browserextras.h"
+#include "plot/frames.h"
+#include "plot/plotsurface.h"
+#include "plot/tracer.h"
+#include "tests/support/drawingarea.h"
+#include "tests/support/imagetools.h"
+#include "tests/support/probes.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 
 // "Показать точку" and "Попасть по точке" clicked on the window, and the
 // canvas keeping its picture.
-#include "aiming.h"
-#include "canvas.h"
-#include "flight.h"
-#include "imagetools.h"
-#include "probes.h"
-#include "windowdriver.h"
-#include "windowwait.h"
+#include "model/aiming.h"
+#include "model/flight.h"
+#include "platform/windowwait.h"
+#include "tests/support/imagetools.h"
+#include "tests/support/probes.h"
+#include "tests/support/windowdriver.h"
+#include "ui/canvas.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // each command announces, once for each press, with the focus left on
 // the button and nothing added to the window; the canvas's description
 // of its picture; and the text that explains every field.
-#include "announcer.h"
-#include "layout.h"
-#include "windowdriver.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/windowdriver.h"
+#include "ui/announcer.h"
+#include "ui/layout.h"
 
 #include <QAccessible>
 #include <QApplication>

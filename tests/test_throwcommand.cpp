@@ -3,8 +3,8 @@
 
 // "Бросок" clicked on the window: its four output fields and whether the
 // throw's picture is drawn.
-#include "imagetools.h"
-#include "windowdriver.h"
+#include "tests/support/imagetools.h"
+#include "tests/support/windowdriver.h"
 
 #include <QLocale>
 #include <QTest>

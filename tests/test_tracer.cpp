@@ -3,13 +3,13 @@
 
 // The tracer: its sample times, and that its picture is exactly that of
 // drawing every sample as a dot of its own.
-#include "drawingarea.h"
-#include "exact.h"
-#include "flight.h"
-#include "frames.h"
-#include "imagetools.h"
-#include "plotsurface.h"
-#include "tracer.h"
+#include "model/flight.h"
+#include "plot/frames.h"
+#include "plot/plotsurface.h"
+#include "plot/tracer.h"
+#include "tests/support/drawingarea.h"
+#include "tests/support/exact.h"
+#include "tests/support/imagetools.h"
 
 #include <QTest>
 

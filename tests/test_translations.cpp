@@ -4,9 +4,9 @@
 // Run in a Russian locale: Qt's own texts, such as the fields' context
 // menu, are in the user's language, as the program installs them at
 // start; the program's own texts are as written.
-#include "canvas.h"
-#include "qtsetup.h"
-#include "windowdriver.h"
+#include "app/qtsetup.h"
+#include "tests/support/windowdriver.h"
+#include "ui/canvas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 // The verdict rule: short of, beyond, or on a target whose both ends
 // belong to it, and no verdict only where the rule cannot decide.
-#include "verdict.h"
+#include "model/verdict.h"
 
 #include <QTest>
 

@@ -3,13 +3,12 @@
 
 // Says a sentence through the screen reader: once for each call, while the
 // keyboard focus stays where it is, and with nothing shown on screen. Each
-// Qt has its own way, so CMake builds one of two implementations: Qt 6.8
-// and later send an announcement event (announcer_event.cpp); older Qt,
-// whose screen readers pass over every other change of a control that has
-// no focus, shows a hidden widget of the notification role again with the
-// sentence as its name (announcer_notification.cpp). Both put it into the
-// page's live region as well, which is all a screen reader in the browser
-// hears (announceInPage(), nothing on the desktop).
+// Qt has its own way: Qt 6.8 and later send an announcement event; older
+// Qt, whose screen readers pass over every other change of a control that
+// has no focus, shows a hidden widget of the notification role again with
+// the sentence as its name. Both put it into the page's live region as
+// well, which is all a screen reader in the browser hears
+// (announceInPage(), nothing on the desktop).
 #pragma once
 
 #include <QObject>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "layout.h"
+#include "ui/layout.h"
 
-#include "canvas.h"
+#include "ui/canvas.h"
 
 #include <array>
 

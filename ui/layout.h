@@ -7,6 +7,8 @@
 // read off it.
 #pragma once
 
+#include "platform/fontface.h"
+
 #include <QRect>
 
 #include <span>
@@ -21,14 +23,6 @@ enum class ControlKind {
     Canvas,
     Label, ///< a caption
     Strip, ///< a divider strip: a label that is no part of the accessible tree
-};
-
-enum class FontId {
-    Window,     ///< "MS Sans Serif" 9.75 pt, the window's own font
-    Sans8_25,   ///< "MS Sans Serif" 8.25 pt
-    Sans12,     ///< "MS Sans Serif" 12 pt
-    Sans13_5,   ///< "MS Sans Serif" 13.5 pt
-    Serif21_75, ///< "Times New Roman" 21.75 pt
 };
 
 enum class Background {
@@ -55,11 +49,6 @@ struct ControlRow {
     const char* help = nullptr;
 };
 
-struct FontFace {
-    const char* family; ///< an installed face with Cyrillic
-    int pixelSize;      ///< points * 96 / 72
-};
-
 inline constexpr int kClientWidthTwips = 13125;
 inline constexpr int kClientHeightTwips = 8865;
 
@@ -69,10 +58,6 @@ std::span<const ControlRow> windowLayout();
 /// The names of the input fields, in the table's order: V0, A, S, L, X1,
 /// H1, L1, then the point's X and Y.
 std::vector<const char*> inputFieldNames();
-
-/// The installed face and pixel size that stand in for the font: each
-/// platform's own choice (fontface_liberation.cpp, fontface_windows.cpp).
-FontFace fontFace(FontId font);
 
 /// Twips to whole pixels at 96 dots per inch, rounded to the nearest.
 int twipsToPixels(int twips);

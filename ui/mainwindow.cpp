@@ -1,22 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mainwindow.h"
+#include "ui/mainwindow.h"
 
-#include "aiming.h"
-#include "announcer.h"
-#include "canvas.h"
-#include "dividerstrip.h"
-#include "flight.h"
-#include "frames.h"
-#include "layout.h"
-#include "numbers.h"
-#include "platformextras.h"
-#include "spoken.h"
-#include "tracer.h"
-#include "verdict.h"
-#include "windowaccessible.h"
-#include "windowpalette.h"
+#include "model/aiming.h"
+#include "model/flight.h"
+#include "model/verdict.h"
+#include "numbers/numbers.h"
+#include "platform/browserextras.h"
+#include "plot/frames.h"
+#include "plot/tracer.h"
+#include "texts/texts.h"
+#include "ui/announcer.h"
+#include "ui/canvas.h"
+#include "ui/dividerstrip.h"
+#include "ui/layout.h"
+#include "ui/spoken.h"
+#include "ui/windowaccessible.h"
+#include "ui/windowpalette.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -72,11 +73,11 @@ QString verdictWord(std::optional<Verdict> verdict)
         return {};
     switch (*verdict) {
     case Verdict::Short:
-        return QStringLiteral("Недолет");
+        return texts::verdictShort();
     case Verdict::Over:
-        return QStringLiteral("Перелет");
+        return texts::verdictOver();
     case Verdict::Hit:
-        return QStringLiteral("Попадание");
+        return texts::verdictHit();
     }
     return {};
 }
@@ -122,7 +123,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 QString MainWindow::title()
 {
-    return QStringLiteral("Компьютерная модель баллистического движения");
+    return texts::title();
 }
 
 void MainWindow::buildControls()

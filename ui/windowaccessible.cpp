@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windowaccessible.h"
+#include "ui/windowaccessible.h"
 
-#include "dividerstrip.h"
+#include "ui/dividerstrip.h"
 
 namespace ballistics {
 

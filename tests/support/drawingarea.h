@@ -5,7 +5,7 @@
 // window.
 #pragma once
 
-#include "layout.h"
+#include "ui/layout.h"
 
 namespace testing {
 

@@ -8,7 +8,7 @@
 // of the drawing code is asked where it drew.
 #pragma once
 
-#include "imagetools.h"
+#include "tests/support/imagetools.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -5,11 +5,11 @@
 // clicks buttons with the mouse.
 #pragma once
 
-#include "canvas.h"
-#include "examples.h"
-#include "layout.h"
-#include "mainwindow.h"
-#include "windowwait.h"
+#include "platform/windowwait.h"
+#include "tests/support/examples.h"
+#include "ui/canvas.h"
+#include "ui/layout.h"
+#include "ui/mainwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>

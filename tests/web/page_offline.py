@@ -14,7 +14,7 @@ tab of it is open; then the new files take over and the old cache goes.
 
 Usage: page_offline.py PAGE-FOLDER LAYOUT-SOURCE OFFLINE.cmake SW-TEMPLATE
 (LAYOUT-SOURCE: ui/layout.cpp, whose table gives the Tab order; OFFLINE.cmake
-and SW-TEMPLATE: the build's ui/web/offline.cmake and ballistics-sw.js.in.)"""
+and SW-TEMPLATE: the build's packaging/web/offline.cmake and ballistics-sw.js.in.)"""
 
 import json
 import os

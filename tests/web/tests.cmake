@@ -22,7 +22,8 @@ add_test(NAME page_spoken
 # anew, it takes the new version once no tab of the old is open.
 add_test(NAME page_offline
     COMMAND ${web}/page_offline.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp
-        ${PROJECT_SOURCE_DIR}/ui/web/offline.cmake ${PROJECT_SOURCE_DIR}/ui/web/ballistics-sw.js.in)
+        ${PROJECT_SOURCE_DIR}/packaging/web/offline.cmake
+        ${PROJECT_SOURCE_DIR}/packaging/web/ballistics-sw.js.in)
 set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180)
 
 # The picture copied, saved and printed through the browser, by the
@@ -34,8 +35,8 @@ set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
 set(probe_dir ${CMAKE_CURRENT_BINARY_DIR}/probe)
-qt_add_executable(ballistics_probe ${PROJECT_SOURCE_DIR}/ui/main.cpp web/pageprobe.cpp)
-target_link_libraries(ballistics_probe PRIVATE ballistics_ui)
+qt_add_executable(ballistics_probe ${PROJECT_SOURCE_DIR}/app/main.cpp web/pageprobe.cpp)
+target_link_libraries(ballistics_probe PRIVATE ballistics_app ballistics_ui ballistics_platform)
 set_target_properties(ballistics_probe PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${probe_dir})
 ballistics_web_program(ballistics_probe)

@@ -11,18 +11,11 @@ set(wine_prefix ${CMAKE_BINARY_DIR}/wine)
 # The offscreen platform's fonts: the window's "MS Sans Serif", as Wine
 # has it (Debian's fonts-wine, from which Wine's windows take it too), and
 # Liberation for the rest, in the one folder that platform reads.
-# Liberation 2 is in fonts-liberation2's folder on Debian 12, in
-# fonts-liberation's on Debian 13, where fonts-liberation2 only brings in
-# fonts-liberation.
+include(${PROJECT_SOURCE_DIR}/packaging/liberation.cmake)
 set(wine_fonts ${CMAKE_BINARY_DIR}/fonts)
-file(GLOB liberation_files /usr/share/fonts/truetype/liberation2/*.ttf)
-if(NOT liberation_files)
-    file(GLOB liberation_files /usr/share/fonts/truetype/liberation/*.ttf)
-endif()
-file(GLOB font_files /usr/share/wine/fonts/ms_sans_serif.ttf)
-list(APPEND font_files ${liberation_files})
-if(NOT font_files MATCHES "ms_sans_serif" OR NOT font_files MATCHES "Liberation")
-    message(FATAL_ERROR "The Windows tests need fonts-wine and fonts-liberation2")
+file(GLOB font_files /usr/share/wine/fonts/ms_sans_serif.ttf ${BALLISTICS_LIBERATION_DIR}/*.ttf)
+if(NOT font_files MATCHES "ms_sans_serif")
+    message(FATAL_ERROR "The Windows tests need fonts-wine")
 endif()
 file(REMOVE_RECURSE ${wine_fonts})
 file(MAKE_DIRECTORY ${wine_fonts})

@@ -1,0 +1,198 @@
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program as it ships, in an NSIS installer and a zip: beside
+# ballistics.exe the Qt DLLs it links, the window platform and Windows
+# style plugins, and MinGW's runtime, all stripped; the licences of all of
+# them beside. The build folder gets the same DLLs and plugins, so that the
+# program runs from there as it runs installed.
+
+# The folder of ballistics.exe, where Windows looks for its DLLs first and
+# Qt for its plugins.
+set(program_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+if(NOT program_dir)
+    set(program_dir ${PROJECT_BINARY_DIR})
+endif()
+
+# MinGW's runtime: the C++ library, GCC's unwinder, and POSIX threads, which
+# the posix-threads compilers' runtime and Qt's DLLs link.
+set(runtime_dlls "")
+foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
+    endif()
+    get_filename_component(path ${path} REALPATH)
+    list(APPEND runtime_dlls ${path})
+endforeach()
+
+include(windows/style_plugin.cmake)
+
+# Each shipped program file stripped into the program's folder, at the
+# place it has there: "SOURCE|PLACE" pairs.
+set(shipped
+    "$<TARGET_FILE:Qt6::Core>|Qt6Core.dll"
+    "$<TARGET_FILE:Qt6::Gui>|Qt6Gui.dll"
+    "$<TARGET_FILE:Qt6::Widgets>|Qt6Widgets.dll"
+    "$<TARGET_FILE:Qt6::PrintSupport>|Qt6PrintSupport.dll"
+    "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>|platforms/qwindows.dll"
+    "$<TARGET_FILE:${windows_style_plugin}>|${windows_style_dll}")
+foreach(path ${runtime_dlls})
+    get_filename_component(name ${path} NAME)
+    list(APPEND shipped "${path}|${name}")
+endforeach()
+
+set(stripped "")
+foreach(pair ${shipped})
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 place)
+    get_filename_component(folder ${place} DIRECTORY)
+    add_custom_command(OUTPUT ${program_dir}/${place}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${program_dir}/${folder}
+        COMMAND ${CMAKE_STRIP} --strip-all -o ${program_dir}/${place} ${source}
+        DEPENDS ${source}
+        COMMENT "Stripping ${place} into the program's folder")
+    list(APPEND stripped ${program_dir}/${place})
+    if(NOT folder)
+        set(folder .)
+    endif()
+    install(FILES ${program_dir}/${place} DESTINATION ${folder})
+endforeach()
+
+# Qt's own texts (a field's context menu, a message's buttons) in the
+# user's language: Debian's translations of this Qt, the same files on
+# every platform, which qt.conf shows Qt beside the program.
+file(GLOB translations /usr/share/qt6/translations/qtbase_*.qm)
+if(NOT translations MATCHES "qtbase_ru.qm")
+    message(FATAL_ERROR "No Qt translations in /usr/share/qt6/translations: install qt6-translations-l10n")
+endif()
+foreach(file ${translations})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${program_dir}/translations/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${program_dir}/translations/${name}
+        DEPENDS ${file})
+    list(APPEND stripped ${program_dir}/translations/${name})
+    install(FILES ${program_dir}/translations/${name} DESTINATION translations)
+endforeach()
+configure_file(windows/qt.conf ${program_dir}/qt.conf COPYONLY)
+install(FILES ${program_dir}/qt.conf DESTINATION .)
+
+add_custom_target(ballistics_runtime ALL DEPENDS ${stripped})
+install(TARGETS ballistics RUNTIME DESTINATION .)
+
+# The licences: the program's GPL, and the notices of what ships with it,
+# from the copyright files of the Debian packages it was built from.
+# Qt, GMP and MPFR come from Debian's source packages, which
+# scripts/cross-qt.sh keeps beside the Qt it builds; qt6-base's is the one
+# of the Qt's own Debian version, which names its folder. A package built
+# from its upstream tarball alone, Debian's part missing from the archive,
+# has the copyright file of an installed Debian package of the same source
+# version beside it (PACKAGE_VERSION.copyright).
+set(BALLISTICS_DEBIAN_SOURCES ${QT6_INSTALL_PREFIX}/../src CACHE PATH
+    "Debian's source packages of the cross-built Qt, GMP and MPFR, whose copyright files ship")
+get_filename_component(qt_folder ${QT6_INSTALL_PREFIX} NAME)
+string(REGEX REPLACE "^qt-(.*)-windows$" "\\1" qt_debian_version "${qt_folder}")
+set(notices "")
+set(notice_dir ${CMAKE_CURRENT_BINARY_DIR}/licenses)
+foreach(package qt6-base gmp mpfr4)
+    if(package STREQUAL qt6-base)
+        set(pattern ${package}_${qt_debian_version}.dsc)
+    else()
+        set(pattern ${package}_*.dsc)
+    endif()
+    file(GLOB descriptions ${BALLISTICS_DEBIAN_SOURCES}/${pattern})
+    list(SORT descriptions COMPARE NATURAL)
+    list(POP_BACK descriptions description)
+    if(NOT description)
+        message(FATAL_ERROR "No ${pattern} in ${BALLISTICS_DEBIAN_SOURCES} (BALLISTICS_DEBIAN_SOURCES)")
+    endif()
+    string(REGEX REPLACE "\\.dsc$" "" base "${description}")
+    string(REGEX REPLACE "^.*/${package}_" "" version "${base}")
+    if(EXISTS ${base}.debian.tar.xz)
+        set(version_${package} ${version})
+        set(take tar -xJOf ${base}.debian.tar.xz debian/copyright)
+        set(source ${base}.debian.tar.xz)
+    elseif(EXISTS ${base}.copyright)
+        set(version_${package} "${version} (its upstream tarball alone)")
+        set(take ${CMAKE_COMMAND} -E cat ${base}.copyright)
+        set(source ${base}.copyright)
+    else()
+        message(FATAL_ERROR "Neither ${base}.debian.tar.xz nor ${base}.copyright: the notice of ${package}")
+    endif()
+    add_custom_command(OUTPUT ${notice_dir}/${package}.txt
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${notice_dir}
+        COMMAND ${take} > ${notice_dir}/${package}.txt
+        DEPENDS ${source}
+        COMMENT "Taking the copyright file of ${package} ${version}")
+    list(APPEND notices ${notice_dir}/${package}.txt)
+endforeach()
+# MinGW's runtime from the toolchain's own Debian packages.
+foreach(pair
+        "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64.txt"
+        "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt"
+        "/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations.txt"
+        "/usr/share/common-licenses/Apache-2.0|Apache-2.0.txt"
+        "/usr/share/common-licenses/GPL-2|GPL-2.txt"
+        "/usr/share/common-licenses/LGPL-2.1|LGPL-2.1.txt"
+        "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 source)
+    list(GET pair 1 name)
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "No ${source}: the licence of what ships with the program")
+    endif()
+    configure_file(${source} ${notice_dir}/${name} COPYONLY)
+    list(APPEND notices ${notice_dir}/${name})
+endforeach()
+add_custom_target(ballistics_notices ALL DEPENDS ${notices})
+foreach(pair "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev"
+        "translations|qt6-translations-l10n")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 name)
+    list(GET pair 1 package)
+    execute_process(COMMAND dpkg-query -W -f=\${source:Version} ${package}
+        OUTPUT_VARIABLE version_${name} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(source_line "")
+if(BALLISTICS_HOMEPAGE)
+    set(source_line "Its source: ${BALLISTICS_HOMEPAGE}\n")
+endif()
+string(REPLACE "/" "\\" windows_style_file ${windows_style_dll})
+configure_file(windows/third-party.txt.in ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt DESTINATION .)
+install(FILES ${notices} DESTINATION licenses)
+
+# The installer: 64-bit, to Program Files, with the licence to accept, a
+# Start-menu entry with the program's icon, and an uninstaller; and the
+# same files in a zip that runs from wherever it is unpacked.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME ballistics)
+set(CPACK_PACKAGE_VENDOR "The ballistics authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_FILE_NAME ballistics-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ballistics)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ballistics)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_EXECUTABLES ballistics "${PROJECT_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+# NSIS makes a 32-bit installer unless told otherwise, which a 64-bit
+# Windows runs but which cannot see its 64-bit Program Files.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_DESCRIPTION}")
+set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_DESCRIPTION}")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/app/ballistics.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/app/ballistics.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME ballistics.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+if(BALLISTICS_HOMEPAGE)
+    set(CPACK_NSIS_URL_INFO_ABOUT ${BALLISTICS_HOMEPAGE})
+endif()
+include(CPack)

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/browserextras.h"
+
+namespace ballistics {
+
+// The system's font configuration finds the installed faces.
+void addEmbeddedFonts() { }
+
+// The desktop's input methods serve the toolkit themselves.
+void serveTouchKeyboard(QWidget*) { }
+
+// The desktop's screen readers hear the toolkit's own accessibility.
+void announceInPage(const QString&) { }
+
+} // namespace ballistics

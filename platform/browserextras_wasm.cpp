@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/browserextras.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QInputMethod>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QString>
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace ballistics {
+
+namespace {
+
+// Asks for the keyboard when a field is tapped (or clicked), and only
+// then. The toolkit would move its text input, still holding the focus
+// from the field before, into place again, and lose the focus with it: it
+// lets go of it first.
+class TapOpensKeyboard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            QGuiApplication::inputMethod()->hide();
+            QGuiApplication::inputMethod()->show();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void addEmbeddedFonts()
+{
+    // The browser's toolkit knows only the faces built into it; the
+    // window's come from the program's resources.
+    static const bool added = [] {
+        for (const char* file :
+             {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSerif-Regular.ttf"})
+            if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
+                qFatal("the program's font %s cannot be read", file);
+        return true;
+    }();
+    Q_UNUSED(added);
+}
+
+void serveTouchKeyboard(QWidget* window)
+{
+    // The toolkit's own rule asks for the keyboard again at every key's
+    // release. On iPhones and iPads that moves the page's text input that
+    // the keyboard types into, which then loses the focus: the keyboard
+    // goes after one key. So the fields ask only when they are tapped.
+    qApp->setAutoSipEnabled(false);
+    auto* tap = new TapOpensKeyboard(window);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        field->installEventFilter(tap);
+}
+
+void announceInPage(const QString& sentence)
+{
+    // A new paragraph in place of the one before: the region holds one
+    // sentence, and it changes at every call, even to the same sentence,
+    // which a screen reader then reads again. A page without the region
+    // (a test's) has nobody to tell.
+    using emscripten::val;
+    const val document = val::global("document");
+    val region = document.call<val>("getElementById", std::string("spoken"));
+    if (region.isNull())
+        return;
+    val line = document.call<val>("createElement", std::string("p"));
+    line.set("textContent", sentence.toStdString());
+    region.call<void>("replaceChildren", line);
+}
+
+} // namespace ballistics
