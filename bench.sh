@@ -10,5 +10,6 @@ cd "$(dirname "$0")"
 cmake --preset bench >/dev/null
 # The benchmarks, and the two programs whose start-up bench/startup.sh
 # measures.
-cmake --build --preset bench --parallel "$(nproc)" >&2
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --build --preset bench >&2
 exec ./build/bench/bench/ballistics_bench "$@"

@@ -17,5 +17,6 @@ if [ "${1:-}" = web ]; then
 fi
 ./scripts/deps.sh run
 cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --build --preset release
 exec ./build/release/app/ballistics "$@"

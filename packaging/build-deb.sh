@@ -8,6 +8,9 @@
 # very build. Two runs on one commit give the same bytes.
 # Usage: packaging/build-deb.sh BUILD-DIR -DBALLISTICS_MAINTAINER="Name <address>" [-DBALLISTICS_HOMEPAGE=URL] [cmake options]
 set -euo pipefail
+# CMake's and CTest's own job counts, every core where they are not set.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 [ $# -ge 1 ] || { sed -n 's/^# Usage: //p' "$0"; exit 2; }
 source=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -35,6 +38,6 @@ export CXXFLAGS="$CPPFLAGS $CXXFLAGS -ffile-prefix-map=$build=."
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=ON -DBALLISTICS_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     -DCMAKE_STRIP="$source/packaging/strip.sh" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target ballistics ballistics_docs result_tests
-ctest --test-dir "$build" --label-regex results --output-on-failure --parallel "$(nproc)"
+cmake --build "$build" --target ballistics ballistics_docs result_tests
+ctest --test-dir "$build" --label-regex results --output-on-failure
 (cd "$build" && cpack -G DEB)

@@ -13,6 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
+# A browser for each test that runs: no more than 8 at a time.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$((jobs < 8 ? jobs : 8))}
 
 ./scripts/deps.sh test
 BALLISTICS_WEB_QT=$(scripts/cross-qt.sh --prefix web)
@@ -30,13 +33,10 @@ fi
 ./scripts/deps.sh web-test
 
 echo "== the browser: the page and the tests in headless Chromium"
-cmake --preset web >/dev/null
-cmake --build --preset web --parallel "$jobs"
-# A browser for each test that runs: no more than 8 at a time.
-ctest --preset web --parallel "$((jobs < 8 ? jobs : 8))"
+cmake --workflow --preset web
 
 echo "== the browser's results: the desktop build's bits"
 cmake --preset test >/dev/null
-cmake --build --preset test --target results_digest --parallel "$jobs"
+cmake --build --preset test --target results_digest
 tests/same_bits.sh build/test/tests/results_digest build/web/tests/results_digest_in_chromium \
     --random 100000

@@ -20,7 +20,9 @@
 # run: builds the program alone and opens its window under Wine, in a Wine
 #   prefix of its own in the cache.
 #
-# BALLISTICS_JOBS sets the parallel jobs (all cores by default).
+# BALLISTICS_JOBS sets the jobs of the Qt build (all cores by default),
+# and CMake's and CTest's where CMAKE_BUILD_PARALLEL_LEVEL and
+# CTEST_PARALLEL_LEVEL are not set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +36,8 @@ shift
 case $command in test | run) ;; *) usage ;; esac
 
 jobs=${BALLISTICS_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 ./scripts/deps.sh windows
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -51,7 +55,7 @@ CROSS_QT_JOBS=$jobs ./scripts/cross-qt.sh windows
 
 if [ "$command" = run ]; then
     cmake --preset windows >/dev/null
-    cmake --build --preset windows-program --parallel "$jobs"
+    cmake --build --preset windows-program
     export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wine wineboot --init >/dev/null 2>&1
@@ -66,17 +70,15 @@ if [ "$command" = run ]; then
 fi
 
 echo "== the Windows build, its tests under Wine"
-cmake --preset windows >/dev/null
-cmake --build --preset windows --parallel "$jobs"
 # The tests open their windows on displays of their own.
-env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset windows --parallel "$jobs"
+env -u DISPLAY -u WAYLAND_DISPLAY cmake --workflow --preset windows
 ls -l build/windows/packages/ballistics-*-win64.*
 
 echo "== the Windows results: the same bits as Linux's"
 if [ ! -f build/test/CMakeCache.txt ]; then
     cmake --preset test >/dev/null
 fi
-cmake --build --preset test --target results_digest --parallel "$jobs"
+cmake --build --preset test --target results_digest
 # The pictures of the commands hold the axes' numbers, drawn in each
 # platform's fonts; the paths' pictures and every number are compared.
 tests/same_bits.sh --except "picture row" build/test/tests/results_digest \

@@ -41,6 +41,22 @@ using testing::WindowDriver;
 
 namespace {
 
+// Qt keeps the user's settings under XDG_CONFIG_HOME: here a folder of
+// this run's own, made empty before the application starts, so that
+// nothing an earlier run left anywhere counts.
+class FreshSettings {
+public:
+    FreshSettings()
+    {
+        if (m_folder.isValid())
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+const FreshSettings freshSettings;
+
 // Calls act with the first window of type T that opens as a modal dialog
 // or a popup, from inside the event loop that runs it, once it is shown.
 template <class T> class WhenShown {
@@ -221,6 +237,7 @@ void TestPictureOut::initTestCase()
     ballistics::setUpQt(*qApp);
     // Where Qt keeps the user's settings here, which must stay empty.
     QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
+    QCOMPARE(filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME")), QStringList());
     // The file dialog opens on no desktop's own dialog here: Qt's own,
     // which the test can type into.
     QVERIFY(!QFileDialog().testOption(QFileDialog::DontUseNativeDialog));

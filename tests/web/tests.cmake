@@ -10,7 +10,7 @@ set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
 foreach(screen desktop phone)
     add_test(NAME page_${screen}
         COMMAND ${web}/page_smoke.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp ${screen})
-    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180)
+    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
 # What a screen reader finds in the page: its name and what it is, and
@@ -24,13 +24,13 @@ add_test(NAME page_offline
     COMMAND ${web}/page_offline.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp
         ${PROJECT_SOURCE_DIR}/packaging/web/offline.cmake
         ${PROJECT_SOURCE_DIR}/packaging/web/ballistics-sw.js.in)
-set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180)
+set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180 LABELS desktop)
 
 # The picture copied, saved and printed through the browser, by the
 # canvas's keys.
 add_test(NAME page_picture
     COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
-set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
+set_tests_properties(page_picture PROPERTIES TIMEOUT 180 LABELS desktop)
 
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
@@ -46,7 +46,7 @@ ballistics_page(${probe_dir} ballistics_probe)
 # each its own way.
 foreach(phone android iphone)
     add_test(NAME page_touch_${phone} COMMAND ${web}/page_touch.py ${probe_dir} ${phone})
-    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180)
+    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
 # The results digest in the browser, to be compared with a desktop build's
@@ -63,12 +63,12 @@ foreach(case loading no-wasm no-webgl missing missing-code corrupt corrupt-scrip
         no-storage)
     add_test(NAME page_message_${case}
         COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
-    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120)
+    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120 LABELS desktop)
 endforeach()
 get_filename_component(one_file_dir ${BALLISTICS_PAGE_FILE} DIRECTORY)
 add_test(NAME page_message_one-file-cut
     COMMAND ${web}/page_messages.py ${one_file_dir} one-file-cut)
-set_tests_properties(page_message_one-file-cut PROPERTIES TIMEOUT 120)
+set_tests_properties(page_message_one-file-cut PROPERTIES TIMEOUT 120 LABELS desktop)
 
 # The page kept as one file, opened from its file:// address: in headless
 # Chromium, and in Firefox ESR, whose WebGL needs an X display (a virtual
@@ -78,4 +78,4 @@ add_test(NAME page_file_chromium
 add_test(NAME page_file_firefox
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_xvfb.sh ${web}/page_file.py ${BALLISTICS_PAGE_FILE}
         ${PROJECT_SOURCE_DIR}/ui/layout.cpp firefox)
-set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180)
+set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180 LABELS desktop)
