@@ -29,7 +29,6 @@ void Announcer::announce(const QString& sentence)
     QAccessibleAnnouncementEvent event(m_speaker, sentence);
     QAccessible::updateAccessibility(&event);
     announceInPage(sentence);
-    emit announced(sentence);
 }
 
 #else
@@ -57,7 +56,6 @@ void Announcer::announce(const QString& sentence)
     m_speaker->setAccessibleName(sentence);
     m_speaker->show();
     announceInPage(sentence);
-    emit announced(sentence);
 }
 
 #endif

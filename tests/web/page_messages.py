@@ -8,14 +8,16 @@ slow server), and then no more once the window shows; where the browser has
 no WebAssembly, or no WebGL; where a file of the program is missing from
 the server or corrupt; where the page served with its files beside it is
 opened from a file instead, which the browser does not let it load them
-from; and where the page kept as one file was cut short. Where the browser
+from; where the page kept as one file was cut short; and where the
+program, once its window shows, stops (the tests' copy of the program,
+which aborts on demand). Where the browser
 keeps nothing for the page (its storage blocked, as in private browsing),
 the program runs all the same and the page says that it will not open
 offline. A cause that is not the network's is never told as the network's.
 
 Usage: page_messages.py PAGE-FOLDER CASE
-(PAGE-FOLDER: the served page's, or for the one-file cases the folder of the
-page kept as one file.)"""
+(PAGE-FOLDER: the served page's; for the one-file cases the folder of the
+page kept as one file; for "stopped" the tests' copy of the page.)"""
 
 import os
 import shutil
@@ -77,6 +79,7 @@ CASES = {
     "one-file-cut": ((cut, "ballistics.html"), "file", [], None, None,
                      "Этот файл страницы повреждён или скачан не до конца", False),
     "no-storage": (None, "http", [], None, NO_STORAGE, "не даёт этой странице сохранить себя", True),
+    "stopped": (None, "http", [], None, None, "Программа остановилась из-за ошибки", False),
 }
 
 # Words of the network's causes, which no other cause may give.
@@ -112,6 +115,12 @@ def main(argv):
         else:
             url = "file://" + os.path.abspath(os.path.join(folder, "ballistics.html"))
         browser.call("Page.navigate", {"url": url})
+        if case == "stopped":
+            shown = browser.wait_for("document.getElementById('message').hidden"
+                                     " && !!window.ballisticsProbe && !!" + CANVAS, 60)
+            check(shown, "the window never showed")
+            browser.evaluate("(() => { try { window.ballisticsProbe.abort(); } catch (e) {}"
+                             " return true; })()")
         shown = MESSAGE if not runs else NOTE
         said = browser.wait_for("document.readyState === 'complete' && (%s).includes(%r)"
                                 % (shown, words), 30)

@@ -27,10 +27,10 @@ add_test(NAME page_offline
 set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180 LABELS desktop)
 
 # The picture copied, saved and printed through the browser, by the
-# canvas's keys.
-add_test(NAME page_picture
+# canvas's keys; the printed page is read back with poppler-utils.
+ballistics_add_tool_test(page_picture desktop NEEDS pdfinfo pdftoppm
     COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
-set_tests_properties(page_picture PROPERTIES TIMEOUT 180 LABELS desktop)
+set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
 
 # The tests' copy of the program, with a probe that says where the
 # controls are, beside the same page; the page that is served has none.
@@ -79,3 +79,8 @@ add_test(NAME page_file_firefox
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_xvfb.sh ${web}/page_file.py ${BALLISTICS_PAGE_FILE}
         ${PROJECT_SOURCE_DIR}/ui/layout.cpp firefox)
 set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180 LABELS desktop)
+
+# And where the program stops once its window shows: the tests' copy,
+# aborted on purpose.
+add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
+set_tests_properties(page_message_stopped PROPERTIES TIMEOUT 120 LABELS desktop)
