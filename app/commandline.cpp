@@ -95,8 +95,23 @@ std::string CommandLine::firstUnknown(int argc, char** argv)
     return argc > 1 ? std::string(argv[1]) : std::string();
 }
 
-std::string CommandLine::helpText()
+std::string CommandLine::helpText(Language language)
 {
+    if (language == Language::Russian)
+        return "Использование: ballistics [ПАРАМЕТР]...\n"
+               "Школьная модель броска без сопротивления воздуха. Открывает окно\n"
+               "\"Компьютерная модель баллистического движения\", где вводятся бросок,\n"
+               "две мишени и точка.\n"
+               "\n"
+               "  -h, --help     показать эту справку и выйти\n"
+               "  -v, --version  показать версию и выйти\n"
+               "\n"
+               "Принимаются и параметры Qt, например -platform ИМЯ или -style ИМЯ.\n"
+               "Окно открывается на дисплее, который называет WAYLAND_DISPLAY или DISPLAY;\n"
+               "QT_QPA_PLATFORM выбирает между ними. Подробнее: ballistics(1).\n"
+               "\n"
+               "Код возврата: 0, когда окно закрыто, 1, когда дисплей не открывается,\n"
+               "2 при неизвестном параметре.\n";
     return "Usage: ballistics [OPTION]...\n"
            "A school physics model of a throw without air resistance. Opens the window\n"
            "\"Компьютерная модель баллистического движения\", where a throw, two targets\n"

@@ -6,6 +6,8 @@
 // -style...) out of the arguments when the application starts.
 #pragma once
 
+#include "platform/uilanguage.h"
+
 #include <string>
 
 namespace ballistics {
@@ -28,7 +30,8 @@ public:
     /// the empty text when none is left.
     static std::string firstUnknown(int argc, char** argv);
 
-    static std::string helpText();
+    /// The usage, in the user's language.
+    static std::string helpText(Language language);
     static std::string versionText();
     /// The one line for an argument nobody takes, with a hint to --help.
     static std::string unknownText(const std::string& argument);

@@ -7,7 +7,8 @@
 #include "app/qtsetup.h"
 #include "app/startupguard.h"
 #include "platform/console.h"
-#include "ui/mainwindow.h"
+#include "platform/uilanguage.h"
+#include "ui/fittedwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
     using ballistics::CommandLine;
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::Help:
-        ballistics::writeOutput(CommandLine::helpText());
+        ballistics::writeOutput(CommandLine::helpText(ballistics::userLanguage()));
         return 0;
     case CommandLine::Request::Version:
         ballistics::writeOutput(CommandLine::versionText());
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setWindowIcon(windowIcon());
     // The window's fixed layout is drawn the same on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    ballistics::MainWindow window;
+    ballistics::FittedWindow window;
     window.show();
     return app.exec();
 }

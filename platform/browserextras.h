@@ -29,4 +29,10 @@ void serveTouchKeyboard(QWidget* window);
 /// sentence again included.
 void announceInPage(const QString& sentence);
 
+/// Keeps the window filling the place its screen gives it, at its own
+/// size in logical pixels, when that place changes size: the browser's
+/// page scales it anew as the browser's window is resized or the phone
+/// turned.
+void fitToScreen(QWidget* window);
+
 } // namespace ballistics

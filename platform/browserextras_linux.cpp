@@ -14,4 +14,7 @@ void serveTouchKeyboard(QWidget*) { }
 // The desktop's screen readers hear the toolkit's own accessibility.
 void announceInPage(const QString&) { }
 
+// A desktop's window keeps its size; the screen does not change it.
+void fitToScreen(QWidget*) { }
+
 } // namespace ballistics

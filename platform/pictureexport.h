@@ -25,7 +25,9 @@ void offerPictureCommands(QWidget* canvas);
 void savePicture(QWidget* parent, const QImage& picture);
 
 /// Asks for a printer in the print dialog and prints the picture, drawn
-/// anew at the printer's resolution; says so when it could not. In the
+/// anew at the printer's resolution; says so when it could not, and when
+/// no printer is installed where the dialog would have nowhere to print
+/// (printTargetAvailable()). In the
 /// browser: the browser's print dialog, for a page of the picture alone.
 void printPicture(QWidget* parent, const PlotSurface& picture);
 

@@ -4,6 +4,8 @@
 // The picture saved and printed on a desktop: Qt's file and print dialogs.
 #include "platform/pictureexport.h"
 
+#include "platform/printtarget.h"
+
 #include "plot/plotsurface.h"
 #include "plot/printedpage.h"
 #include "texts/texts.h"
@@ -81,6 +83,10 @@ void savePicture(QWidget* parent, const QImage& picture)
 
 void printPicture(QWidget* parent, const PlotSurface& picture)
 {
+    if (!printTargetAvailable()) {
+        QMessageBox::information(parent, texts::printTitle(), texts::noPrinter());
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(texts::printDocument());
     QPrintDialog dialog(&printer, parent);

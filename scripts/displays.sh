@@ -26,7 +26,8 @@ wait_until() {
     done
 }
 
-# start_xvfb DIR: a virtual X display; exports DISPLAY and XAUTHORITY and
+# start_xvfb DIR [SIZE]: a virtual X display, its screen SIZE (WIDTHxHEIGHT,
+# 1280x1024 unless given); exports DISPLAY and XAUTHORITY and
 # sets xvfb_pid. Xvfb chooses the number itself (-displayfd) and writes it
 # once it accepts clients: the lowest number whose abstract socket it can
 # bind. That socket keeps two such servers apart: its name is held by one
@@ -41,7 +42,7 @@ wait_until() {
 # (xdotool, xprop) does: a client that connects during the reset is
 # turned away.
 start_xvfb() {
-    local dir=$1 cookie name
+    local dir=$1 size=${2:-1280x1024} cookie name
     export XAUTHORITY=$dir/Xauthority
     : >"$XAUTHORITY"
     # One entry for every display number: the number is known only later.
@@ -49,7 +50,7 @@ start_xvfb() {
     name=$(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n')
     echo "ffff 0000  0000  0012 $name 0010 $cookie" | xauth -q -f "$XAUTHORITY" nmerge - || return 1
     : >"$dir/xvfb.display"
-    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -listen local -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${size}x24" -listen local -nolisten tcp -noreset \
         3>"$dir/xvfb.display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     named() { [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }

@@ -31,6 +31,8 @@ anew each time; NAME is an accessible name):
     atspi_window.py click NAME      click the middle of the control
     atspi_window.py press NAME      Tab to the control and press Space
     atspi_window.py text NAME       print the control's text
+    atspi_window.py extents NAME    print its left, top, width and height
+                                    on the screen
     atspi_window.py wait-text NAME [TEXT]
                                     wait until it reads TEXT (or anything)
     atspi_window.py copy NAME       select all, copy, print the clipboard
@@ -369,6 +371,7 @@ def _main(argv):
         "click": (1, lambda w, name: w.find(name).click()),
         "press": (1, lambda w, name: w.find(name).press()),
         "text": (1, lambda w, name: w.find(name).text()),
+        "extents": (1, lambda w, name: " ".join(str(v) for v in w.find(name).extents())),
         "wait-text": (1, lambda w, name, text=None: w.find(name).wait_text(text)),
         "copy": (1, lambda w, name: w.find(name).copy()),
         "away": (0, lambda w: w.move_pointer_away()),

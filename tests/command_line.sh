@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program's command line: --help and --version answer on stdout with
-# or without a display, anything unknown is named on stderr with status 2
-# (an option of another platform's plugin too), the toolkit's own options
-# still reach the toolkit, and its own messages reach stderr. The Windows
+# or without a display, --help in Russian where the user's messages are
+# (the locale of messages; under Wine, the Windows language Wine makes of
+# it), anything unknown is named on stderr with status 2 (an option of
+# another platform's plugin too), the toolkit's own options still reach
+# the toolkit, and its own messages reach stderr. The Windows
 # program runs through Wine: RUNNER is the command that starts it
 # (tests/wine/run.sh with its arguments).
+# LOCPATH, where given, holds the locales named here, which Wine must find.
 # Usage: command_line.sh PROGRAM VERSION [RUNNER...]
 set -uo pipefail
 program=$1 version=$2
@@ -24,6 +27,12 @@ cases=(
     "-|--help|0|Usage: ballistics [OPTION]...|"
     "-|-h|0|Usage: ballistics [OPTION]...|"
     "DISPLAY=:9999|--help|0|Usage: ballistics [OPTION]...|"
+    "LC_ALL=ru_RU.UTF-8|--help|0|Использование: ballistics [ПАРАМЕТР]...|"
+    "LC_ALL= LANG=ru_RU.UTF-8|-h|0|Использование: ballistics [ПАРАМЕТР]...|"
+    "LC_ALL= LANG=de_DE.UTF-8 LC_MESSAGES=ru_RU.UTF-8|--help|0|Использование: ballistics [ПАРАМЕТР]...|"
+    "LC_ALL= LANG=ru_RU.UTF-8 LC_MESSAGES=de_DE.UTF-8|--help|0|Usage: ballistics [OPTION]...|"
+    "LC_ALL=de_DE.UTF-8|--help|0|Usage: ballistics [OPTION]...|"
+    "LANG=ru_RU.UTF-8|--help|0|Usage: ballistics [OPTION]...|"
     "-|--version|0|ballistics $version|"
     "-|-v|0|ballistics $version|"
     "QT_QPA_PLATFORM=offscreen|--frobnicate|2||ballistics: unknown option '--frobnicate'; see 'ballistics --help'"

@@ -7,6 +7,7 @@
 # server's clipboard, its pixels and its focus. With --session-bus, on a
 # private session bus with the accessibility bus on it as well, where Qt's
 # AT-SPI bridge comes on and sends its accessibility events.
+# BALLISTICS_SCREEN, where set, is the size of its screen (WIDTHxHEIGHT).
 # Usage: on_xvfb.sh [--session-bus] PROGRAM [ARGUMENT...]
 set -euo pipefail
 
@@ -24,7 +25,7 @@ if [ "${1:-}" = --session-bus ]; then
 fi
 
 new_scratch
-start_xvfb "$work" || exit 1
+start_xvfb "$work" "${BALLISTICS_SCREEN:-}" || exit 1
 if $bus; then
     start_session_bus "$work" || { echo "no session bus with the accessibility bus"; exit 1; }
 fi

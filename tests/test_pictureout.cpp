@@ -27,6 +27,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -226,6 +227,7 @@ private slots:
     void printToPdf_data();
     void printToPdf();
     void printFails();
+    void printWithoutPrinter();
     void printFailsSaysSo();
 
 private:
@@ -591,6 +593,47 @@ void TestPictureOut::printFails()
     printer.setOutputFileName(m_home + QStringLiteral("/удалённая папка/рисунок.pdf"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QPainter::begin")));
     QVERIFY(!ballistics::printOnPage(printer, lesson.canvas->surface()));
+    QCOMPARE(filesUnder(m_home), QStringList());
+}
+
+// "Печать…" with no printer installed: where the print dialog prints to
+// printers alone (Windows'; BALLISTICS_PRINT_NEEDS_PRINTER=1), a message
+// says that none is installed, and nothing else happens; where it prints
+// to a file too (Qt's own, on Linux), the dialog opens.
+void TestPictureOut::printWithoutPrinter()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed here");
+    const bool needsPrinter = qEnvironmentVariableIntValue("BALLISTICS_PRINT_NEEDS_PRINTER") == 1;
+    Lesson lesson;
+    const QImage picture = lesson.driver.canvas().copy();
+    QStringList fields;
+    for (QLineEdit* field : lesson.driver.window.findChildren<QLineEdit*>())
+        fields << field->text();
+
+    QString message;
+    WhenShown<QMessageBox> close([&](QMessageBox* box) {
+        message = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    WhenShown<QPrintDialog> cancel(
+        [&](QPrintDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    lesson.pickFromMenu(QStringLiteral("Печать…"));
+    if (needsPrinter) {
+        QVERIFY(QTest::qWaitFor([&] { return close.shown(); }));
+        QVERIFY2(message.startsWith(QStringLiteral("Принтер не установлен.")), qPrintable(message));
+        QVERIFY(!cancel.shown());
+    } else {
+        QVERIFY(QTest::qWaitFor([&] { return cancel.shown(); }));
+        QVERIFY(!close.shown());
+    }
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(lesson.driver.canvas(), picture);
+    QStringList after;
+    for (QLineEdit* field : lesson.driver.window.findChildren<QLineEdit*>())
+        after << field->text();
+    QCOMPARE(after, fields);
     QCOMPARE(filesUnder(m_home), QStringList());
 }
 

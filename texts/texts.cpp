@@ -24,6 +24,11 @@ QString saveFailed() { return QStringLiteral("Не удалось сохрани
 QString printDocument() { return QStringLiteral("рисунок"); }
 QString printTitle() { return QStringLiteral("Печать"); }
 QString printFailed() { return QStringLiteral("Не удалось напечатать рисунок."); }
+QString noPrinter() { return QStringLiteral("Принтер не установлен. Чтобы напечатать рисунок, установите принтер и выберите «Печать…» снова."); }
+
+QString zoomIn() { return QStringLiteral("Крупнее"); }
+QString zoomOut() { return QStringLiteral("Мельче"); }
+QString zoomReset() { return QStringLiteral("Обычный размер"); }
 
 QString noValue() { return QStringLiteral("нет значения"); }
 QString infinity() { return QStringLiteral("бесконечности"); }

@@ -37,6 +37,14 @@ QString saveFailed();
 QString printDocument();
 QString printTitle();
 QString printFailed();
+/// Printing where no printer is installed and the print dialog would have
+/// nowhere to print.
+QString noPrinter();
+
+/// The window's zoom, in the canvas's context menu.
+QString zoomIn();
+QString zoomOut();
+QString zoomReset();
 
 /// What a screen reader hears. A value the command has none of.
 QString noValue();

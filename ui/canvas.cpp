@@ -42,6 +42,18 @@ QSize Canvas::drawingArea(const QSize& size)
     return size.shrunkBy(QMargins(kBorder, kBorder, kBorder, kBorder));
 }
 
+void Canvas::setZoom(qreal zoom)
+{
+    m_zoom = zoom;
+    fitSurface();
+    update();
+}
+
+int Canvas::border() const
+{
+    return qRound(kBorder * m_zoom);
+}
+
 void Canvas::setBackground(const QColor& color)
 {
     m_background = color;
@@ -93,8 +105,11 @@ QImage Canvas::pictureForFile() const
 
 void Canvas::fitSurface()
 {
-    const QSize area = drawingArea(size()).expandedTo(QSize(1, 1));
-    const qreal ratio = devicePixelRatioF();
+    // The widget's size at zoom 1, which its size at the zoom was rounded
+    // from.
+    const QSize unzoomed(qRound(width() / m_zoom), qRound(height() / m_zoom));
+    const QSize area = drawingArea(unzoomed).expandedTo(QSize(1, 1));
+    const qreal ratio = devicePixelRatioF() * m_zoom;
     if (m_surface && m_surface->map().width() == area.width()
         && m_surface->map().height() == area.height() && m_surface->devicePixelRatio() == ratio)
         return;
@@ -143,24 +158,30 @@ void Canvas::paintEvent(QPaintEvent*)
         // the focus is by a border in the highlight colour.
         painter.fillRect(rect(), colours.color(QPalette::Highlight));
     } else {
-        // A sunken border of two rings, each a whole logical pixel wide,
+        // A sunken border of two rings, each of whole logical pixels,
         // filled as bands from the outside in: at any pixel ratio every
         // device pixel of the border is painted, where lines one device
         // pixel thin would leave gaps between the rings and the picture.
+        const int outerWidth = border() / 2;
+        const int innerWidth = border() - outerWidth;
         const QRect outer = rect();
-        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        const QRect inner = outer.adjusted(outerWidth, outerWidth, -outerWidth, -outerWidth);
         painter.fillRect(outer, colours.color(QPalette::Light));
-        painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), 1)),
+        painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), outerWidth)),
                          colours.color(QPalette::Dark));
-        painter.fillRect(QRect(outer.topLeft(), QSize(1, outer.height())),
+        painter.fillRect(QRect(outer.topLeft(), QSize(outerWidth, outer.height())),
                          colours.color(QPalette::Dark));
         painter.fillRect(inner, colours.color(QPalette::Midlight));
-        painter.fillRect(QRect(inner.topLeft(), QSize(inner.width(), 1)),
+        painter.fillRect(QRect(inner.topLeft(), QSize(inner.width(), innerWidth)),
                          colours.color(QPalette::Shadow));
-        painter.fillRect(QRect(inner.topLeft(), QSize(1, inner.height())),
+        painter.fillRect(QRect(inner.topLeft(), QSize(innerWidth, inner.height())),
                          colours.color(QPalette::Shadow));
     }
-    painter.drawImage(QPointF(kBorder, kBorder), m_surface->image());
+    // A device pixel for each of the picture's pixels, at any zoom.
+    const QImage& image = m_surface->image();
+    const qreal screenRatio = devicePixelRatioF();
+    painter.drawImage(QRectF(QPointF(border(), border()), QSizeF(image.size()) / screenRatio),
+                      image);
 }
 
 } // namespace ballistics

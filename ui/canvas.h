@@ -16,7 +16,7 @@ namespace ballistics {
 /// A sunken 2-pixel border, as on a classic picture box, around the
 /// drawing area, whose size is W and H of the world window's mapping. The
 /// picture lives in a PlotSurface, a backing image at the screen's device
-/// pixel ratio: the commands draw on it, and painting only copies it.
+/// pixel ratio (times the window's zoom): the commands draw on it, and painting only copies it.
 /// Texts are drawn in the widget's font, everything in the palette's
 /// window-text colour. Its context menu, and the standard keys while it
 /// has the focus, copy, save and print the picture; nothing else of the
@@ -32,6 +32,11 @@ public:
 
     /// The drawing area inside the border of a canvas of the given size.
     static QSize drawingArea(const QSize& size);
+
+    /// The canvas shown at zoom times its size: its size is set to that,
+    /// its border and picture grow with it, and the picture keeps its
+    /// drawing area, drawn anew at zoom times the screen's pixel ratio.
+    void setZoom(qreal zoom);
 
     /// The colour of the blank canvas; clears the picture to it.
     void setBackground(const QColor& color);
@@ -66,7 +71,11 @@ private:
     // The picture as a file holds it.
     QImage pictureForFile() const;
 
+    // The border's width in logical pixels, at the zoom.
+    int border() const;
+
     std::unique_ptr<PlotSurface> m_surface;
+    qreal m_zoom = 1.0;
     QColor m_background = Qt::white;
 };
 

@@ -111,6 +111,19 @@ QRect pixelRect(const ControlRow& row)
             twipsToPixels(row.height)};
 }
 
+QRect pixelRect(const ControlRow& row, qreal zoom)
+{
+    const QRect rect = pixelRect(row);
+    return {qRound(rect.x() * zoom), qRound(rect.y() * zoom), qRound(rect.width() * zoom),
+            qRound(rect.height() * zoom)};
+}
+
+QSize clientSize(qreal zoom)
+{
+    return {qRound(twipsToPixels(kClientWidthTwips) * zoom),
+            qRound(twipsToPixels(kClientHeightTwips) * zoom)};
+}
+
 QSize drawingArea()
 {
     for (const ControlRow& row : kLayout)

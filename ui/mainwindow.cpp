@@ -20,6 +20,7 @@
 #include "ui/windowpalette.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +34,11 @@ namespace ballistics {
 
 namespace {
 
-QFont fontFor(FontId id)
+QFont fontFor(FontId id, qreal zoom)
 {
     const FontFace face = fontFace(id);
     QFont font(QString::fromUtf8(face.family));
-    font.setPixelSize(face.pixelSize);
+    font.setPixelSize(qRound(face.pixelSize * zoom));
     font.setWeight(QFont::Normal);
     return font;
 }
@@ -93,8 +94,8 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frm1"));
     setWindowTitle(title());
     addEmbeddedFonts();
-    setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
-    setFont(fontFor(FontId::Window));
+    setFixedSize(clientSize());
+    setFont(fontFor(FontId::Window, 1.0));
     setPalette(windowPalette());
     setAutoFillBackground(true);
 
@@ -103,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_announcer = new Announcer(this);
     pic1->setAccessibleDescription(spoken::emptyPicture());
     serveTouchKeyboard(this);
+    fitToScreen(this);
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
@@ -170,7 +172,8 @@ void MainWindow::buildControls()
         }
         control->setObjectName(QString::fromUtf8(row.name));
         control->setGeometry(pixelRect(row));
-        control->setFont(fontFor(row.font));
+        control->setFont(fontFor(row.font, 1.0));
+        m_controls.emplace_back(&row, control);
         if (row.accessibleName)
             control->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (row.help) {
@@ -186,6 +189,31 @@ void MainWindow::buildControls()
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+}
+
+void MainWindow::setZoom(qreal zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    setFixedSize(clientSize(zoom));
+    setFont(fontFor(FontId::Window, zoom));
+    for (const auto& [row, control] : m_controls) {
+        control->setGeometry(pixelRect(*row, zoom));
+        // The canvas writes in its font at 1 onto a picture at the zoom's
+        // resolution.
+        if (control != pic1)
+            control->setFont(fontFor(row->font, zoom));
+    }
+    pic1->setZoom(zoom);
+}
+
+void MainWindow::addCanvasActions(const QList<QAction*>& actions)
+{
+    auto* separator = new QAction(pic1);
+    separator->setSeparator(true);
+    pic1->addAction(separator);
+    pic1->addActions(actions);
 }
 
 template <class Control> void MainWindow::bind(Control*& member, const char* name)

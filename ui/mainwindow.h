@@ -6,6 +6,10 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -13,6 +17,7 @@ namespace ballistics {
 
 class Announcer;
 class Canvas;
+struct ControlRow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -21,6 +26,16 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     static QString title();
+
+    /// Lays the window out at zoom times its size: every control in its
+    /// place and of its size in the layout table, times the zoom, its font
+    /// that many times larger, and the canvas's picture drawn anew at that
+    /// scale; nothing else changes.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return m_zoom; }
+
+    /// Adds the actions to the canvas's context menu, after its own.
+    void addCanvasActions(const QList<QAction*>& actions);
 
 protected:
     /// The focus starts in txtA when the window first shows.
@@ -67,6 +82,10 @@ private:
     QPushButton* Command1 = nullptr;
     Canvas* pic1 = nullptr;
     Announcer* m_announcer = nullptr;
+    // Every control with the row it was built from, for laying it out
+    // again at another zoom.
+    std::vector<std::pair<const ControlRow*, QWidget*>> m_controls;
+    qreal m_zoom = 1.0;
     bool m_shown = false;
 };
 

@@ -148,6 +148,9 @@ foreach(pair
     list(APPEND notices ${notice_dir}/${name})
 endforeach()
 add_custom_target(ballistics_notices ALL DEPENDS ${notices})
+# Built with the program, so that a preset that builds the program alone
+# (windows-program) installs.
+add_dependencies(ballistics ballistics_runtime ballistics_notices)
 foreach(pair "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev"
         "translations|qt6-translations-l10n")
     string(REPLACE "|" ";" pair "${pair}")
@@ -195,4 +198,42 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 if(BALLISTICS_HOMEPAGE)
     set(CPACK_NSIS_URL_INFO_ABOUT ${BALLISTICS_HOMEPAGE})
 endif()
+
+# The installer and the uninstaller in Russian, as the program is, whatever
+# the language of Windows: the NSIS template of the CMake that runs, made
+# here with NSIS's Russian its one language and the template's own texts,
+# the Start-menu entry of the uninstaller among them, in Russian. CPack
+# looks for its template in CMAKE_MODULE_PATH first.
+# The welcome and finish pages' titles take three lines of the long name.
+set(CPACK_NSIS_WELCOME_TITLE "Вас приветствует мастер установки программы")
+set(CPACK_NSIS_WELCOME_TITLE_3LINES ON)
+set(CPACK_NSIS_FINISH_TITLE_3LINES ON)
+set(nsis_template_dir ${CMAKE_CURRENT_BINARY_DIR}/nsis)
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+set(languages_pattern
+    "!insertmacro MUI_LANGUAGE \"English\"[^\n]*\n(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"\n)*")
+string(REGEX MATCH "${languages_pattern}" languages "${template}")
+if(NOT languages MATCHES "Russian")
+    message(FATAL_ERROR "CMake's NSIS template lists its languages otherwise: no Russian installer")
+endif()
+string(REPLACE "${languages}" "!insertmacro MUI_LANGUAGE \"Russian\"\n" template "${template}")
+foreach(pair
+        "Uninstall.lnk|Удалить программу.lnk"
+        "\"Install Options\" \"Choose options for installing @CPACK_NSIS_PACKAGE_NAME@\"|\"Параметры установки\" \"Выберите параметры установки программы\""
+        "@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?|Программа «@CPACK_NSIS_PACKAGE_NAME@» уже установлена.$\\n$\\nУдалить прежнюю версию перед установкой новой?"
+        "Uninstall failed.|Не удалось удалить прежнюю версию."
+        "Selected environment for all users|Установка для всех пользователей"
+        "Selected environment for current user only.|Установка только для текущего пользователя."
+        "Set install registry entry: '$1' to '$0'|Запись в реестре: «$1» = «$0»")
+    string(REPLACE "|" ";" pair "${pair}")
+    list(GET pair 0 english)
+    list(GET pair 1 russian)
+    string(FIND "${template}" "${english}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "CMake's NSIS template has no \"${english}\" to write in Russian")
+    endif()
+    string(REPLACE "${english}" "${russian}" template "${template}")
+endforeach()
+file(WRITE ${nsis_template_dir}/NSIS.template.in "${template}")
+list(PREPEND CMAKE_MODULE_PATH ${nsis_template_dir})
 include(CPack)

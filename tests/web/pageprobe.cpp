@@ -22,11 +22,15 @@ using emscripten::val;
 
 namespace {
 
+// frm1, in the window that fits it to the screen.
 QWidget* mainWindow()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("frm1"))
             return widget;
+        if (auto* form = widget->findChild<QWidget*>(QStringLiteral("frm1")))
+            return form;
+    }
     return nullptr;
 }
 

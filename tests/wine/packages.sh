@@ -7,13 +7,16 @@
 # every DLL they load shipped or part of Windows, the licences beside them.
 # The zip, unpacked, and the installer, run silently into a fresh Wine
 # prefix, each start the program, whose window opens on a virtual X
-# display; the uninstaller leaves nothing of it behind.
+# display; the uninstaller leaves nothing of it behind. Run as a user runs
+# it, by its pages, the installer speaks Russian, as its uninstaller does,
+# and its Start-menu entries are named in Russian.
 # No style plugin ships: the program draws in Qt's Fusion style, which is
 # part of Qt6Widgets.dll.
-# Usage: packages.sh BUILD-DIR PACKAGE-DIR
+# Usage: packages.sh BUILD-DIR PACKAGE-DIR [SCREENSHOT.png]
+#   SCREENSHOT.png  where to keep a picture of the installer's first page
 set -euo pipefail
 export LC_ALL=C.UTF-8
-build=$1 packages=$2
+build=$1 packages=$2 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
 . "$here/window.sh"
@@ -151,6 +154,9 @@ check "installed into Program Files" test -f "$installed/ballistics.exe"
 check "installed the zip's files" diff "$work/files" "$work/installed"
 check "a Start-menu entry for the program" \
     test -f "$menu/$title.lnk"
+check "a Start-menu entry for the uninstaller, in Russian" \
+    test -f "$menu/Удалить программу.lnk"
+check "no Start-menu entry in English" eval '[ -z "$(find "$menu" -name "Uninstall*")" ]'
 check "the uninstaller is registered" eval 'wine reg query "$key" /v UninstallString >/dev/null 2>&1'
 check "the installed program answers --version" \
     eval '[[ "$(version_line "$installed/ballistics.exe")" == "ballistics "* ]]'
@@ -162,5 +168,45 @@ wineserver -w
 check "the uninstaller removed the program's folder" test ! -e "$installed"
 check "the uninstaller removed the Start-menu entry" test ! -e "$menu"
 check "the uninstaller removed its registration" eval '! wine reg query "$key" >/dev/null 2>&1'
+
+# The installer as a user runs it, Return on every page: the button each
+# page offers first (Далее, Принимаю, Установить, Готово).
+setup_window() { window=$(window_of "Установка $title"); [ -n "$window" ]; }
+# NSIS's Russian caption of the uninstaller ends in a blank.
+uninstall_window() {
+    window=$(xdotool search --onlyvisible --name "^Удаление $title ?\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# next_pages PID: Return, page after page, until the program ends.
+next_pages() {
+    local i
+    for ((i = 0; i < 12; i++)); do
+        gone "$1" && return 0
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Return
+        sleep 1.5
+    done
+    gone "$1"
+}
+wine "$installer" >"$work/setup.log" 2>&1 &
+setup_pid=$!
+check "the installer's window is titled in Russian" wait_until 60 "the installer's window" setup_window
+sleep 1
+[ -z "$screenshot" ] || import -window root "$screenshot" || true
+check "the installer's pages pass by Return" next_pages "$setup_pid"
+check "installed by its pages" test -f "$installed/ballistics.exe"
+check "its Start-menu entries, in Russian" test -f "$menu/Удалить программу.lnk" -a -f "$menu/$title.lnk"
+# The uninstaller's window comes from its copy in the temporary folder.
+wine "$installed/Uninstall.exe" >"$work/uninstall.log" 2>&1 &
+check "the uninstaller's window is titled in Russian" wait_until 60 "the uninstaller's window" uninstall_window
+xdotool windowfocus --sync "$window" && xdotool key Return
+check "the uninstaller removes the program" wait_until 60 "the program's folder to go" test ! -e "$installed"
+# Its last page's Закрыть, once the removal is done.
+closed() {
+    { xdotool windowfocus --sync "$window" && xdotool key Return; } 2>/dev/null || true
+    sleep 1
+    ! uninstall_window
+}
+check "the uninstaller ends by its last page" wait_until 60 "the uninstaller to end" closed
 wineserver -k 2>/dev/null || true
 exit $failed

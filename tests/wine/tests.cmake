@@ -15,7 +15,8 @@ set_tests_properties(test_translations_in_ru_RU PROPERTIES RUN_SERIAL TRUE)
 add_test(NAME command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/command_line.sh $<TARGET_FILE:ballistics> ${PROJECT_VERSION}
         ${wine_run})
-set_tests_properties(command_line PROPERTIES LABELS desktop)
+set_tests_properties(command_line PROPERTIES LABELS desktop RUN_SERIAL TRUE
+    FIXTURES_REQUIRED comma_locales ENVIRONMENT "LOCPATH=${test_locales}")
 
 # The same started from a console, which a program of the window
 # subsystem is not handed: it writes to that console all the same.
@@ -38,6 +39,12 @@ set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240 LABELS desktop)
 add_test(NAME windows_packages
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages)
 set_tests_properties(windows_packages PROPERTIES TIMEOUT 900 LABELS package)
+
+# `cmake --install` after a build of the windows-program preset, the
+# program and what it runs with alone.
+add_test(NAME install_windows_program
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install_preset.sh ${PROJECT_SOURCE_DIR} windows-program)
+set_tests_properties(install_windows_program PROPERTIES TIMEOUT 900 LABELS package)
 
 # The results digest under Wine as one command, for tests/same_bits.sh to
 # compare with the Linux build's.

@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/fittedwindow.h"
+
+#include "platform/windowframe.h"
+#include "texts/texts.h"
+#include "ui/layout.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace ballistics {
+
+namespace {
+
+const QString kZoomKey = QStringLiteral("window/zoom");
+
+// The margin kept around a control scrolled into view.
+constexpr int kFocusMargin = 8;
+
+} // namespace
+
+FittedWindow::FittedWindow(QWidget* parent)
+    : QScrollArea(parent)
+    , m_form(new MainWindow)
+{
+    setWindowTitle(texts::title());
+    setFrameShape(QFrame::NoFrame);
+    // The focus moves among frm1's controls alone.
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(false);
+    setWidget(m_form);
+    setBackgroundRole(QPalette::Window);
+
+    const auto addZoom = [this](const QString& text, const QList<QKeySequence>& keys,
+                                void (FittedWindow::*slot)()) {
+        auto* action = new QAction(text, m_form);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        m_form->addAction(action);
+        return action;
+    };
+    // Ctrl+= too: on most keyboards "+" is the shifted "=".
+    m_zoomIn = addZoom(texts::zoomIn(),
+                       {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                       &FittedWindow::zoomIn);
+    m_zoomOut = addZoom(texts::zoomOut(), {QKeySequence::ZoomOut}, &FittedWindow::zoomOut);
+    m_zoomReset = addZoom(texts::zoomReset(), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                          &FittedWindow::zoomReset);
+    m_form->addCanvasActions({m_zoomIn, m_zoomOut, m_zoomReset});
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+
+    const QSettings settings(settingsPath(), QSettings::IniFormat);
+    const qreal saved = settings.value(kZoomKey, 1.0).toDouble();
+    if (zoomSteps().contains(saved))
+        m_savedZoom = saved;
+    applyZoom(m_savedZoom, false);
+}
+
+const QList<qreal>& FittedWindow::zoomSteps()
+{
+    static const QList<qreal> steps{1.0, 1.17, 1.25, 1.5, 1.75, 2.0};
+    return steps;
+}
+
+QString FittedWindow::settingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/ballistics/ballistics.ini");
+}
+
+qreal FittedWindow::zoom() const
+{
+    return m_form->zoom();
+}
+
+QSize FittedWindow::frameExtra() const
+{
+    // Until the window manager tells the frame (and where none ever does),
+    // the title bar the platform counts on, and no border.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        return {0, expectedTitleBarHeight()};
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+QList<qreal> FittedWindow::fittingSteps() const
+{
+    const QScreen* on = screen();
+    if (!on)
+        return {1.0};
+    const QSize available = on->availableGeometry().size() - frameExtra();
+    QList<qreal> steps;
+    for (qreal step : zoomSteps()) {
+        const QSize size = clientSize(step);
+        if (step == 1.0
+            || (size.width() <= available.width() && size.height() <= available.height()))
+            steps.append(step);
+    }
+    return steps;
+}
+
+void FittedWindow::zoomIn()
+{
+    const QList<qreal> steps = fittingSteps();
+    for (qreal step : steps) {
+        if (step > zoom()) {
+            applyZoom(step, true);
+            return;
+        }
+    }
+}
+
+void FittedWindow::zoomOut()
+{
+    const QList<qreal> steps = fittingSteps();
+    for (auto step = steps.crbegin(); step != steps.crend(); ++step) {
+        if (*step < zoom()) {
+            applyZoom(*step, true);
+            return;
+        }
+    }
+}
+
+void FittedWindow::zoomReset()
+{
+    applyZoom(1.0, true);
+}
+
+void FittedWindow::applyZoom(qreal zoom, bool chosen)
+{
+    // The largest step that fits, up to the one asked for.
+    qreal fitting = 1.0;
+    for (qreal step : fittingSteps())
+        if (step <= zoom)
+            fitting = step;
+    m_form->setZoom(fitting);
+    if (chosen && fitting != m_savedZoom) {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(kZoomKey, fitting);
+        settings.sync();
+        m_savedZoom = fitting;
+    }
+    fitScreen();
+    updateActions();
+    if (QWidget* focused = QApplication::focusWidget())
+        scrollToFocus(focused);
+}
+
+void FittedWindow::fitScreen()
+{
+    const QScreen* on = screen();
+    const QSize content = m_form->size();
+    if (!on) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedSize(content);
+        return;
+    }
+    const QRect available = on->availableGeometry();
+    const QSize room = available.size() - frameExtra();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // A scroll bar takes room from the other direction, which may then
+    // need one too.
+    bool across = content.width() > room.width();
+    const bool down = content.height() > room.height() - (across ? bar : 0);
+    across = across || content.width() > room.width() - (down ? bar : 0);
+    // Told, not left to the scroll area, which would keep a bar it showed
+    // while the window was still of its former size.
+    setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setFixedSize(std::min(content.width() + (down ? bar : 0), room.width()),
+                 std::min(content.height() + (across ? bar : 0), room.height()));
+    if (!isVisible())
+        return;
+    // Wholly inside the available area, where it was shown or zoomed.
+    QRect frame = frameGeometry();
+    frame.setSize(size() + frameExtra());
+    const QPoint inside(
+        std::clamp(frame.left(), available.left(),
+                   std::max(available.left(), available.right() + 1 - frame.width())),
+        std::clamp(frame.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - frame.height())));
+    if (inside != frame.topLeft())
+        move(inside);
+}
+
+void FittedWindow::updateActions()
+{
+    const QList<qreal> steps = fittingSteps();
+    m_zoomIn->setEnabled(steps.constLast() > zoom());
+    m_zoomOut->setEnabled(zoom() > 1.0);
+    m_zoomReset->setEnabled(zoom() != 1.0);
+}
+
+void FittedWindow::scrollToFocus(QWidget* now)
+{
+    if (!now || now == m_form || !m_form->isAncestorOf(now))
+        return;
+    // The whole control, where ensureWidgetVisible would show only a
+    // field's text cursor.
+    const QRect control(now->mapTo(m_form, QPoint()), now->size());
+    ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + kFocusMargin,
+                  control.height() / 2 + kFocusMargin);
+}
+
+bool FittedWindow::focusNextPrevChild(bool next)
+{
+    // The focus moves as in any window; scrollToFocus brings it into view.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void FittedWindow::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    // Shown, the window knows its screen and its frame: the zoom kept
+    // from the last start where it fits, and the window inside the
+    // screen; the same again on another screen.
+    connect(windowHandle(), &QWindow::screenChanged, this, &FittedWindow::refit,
+            Qt::UniqueConnection);
+    refit();
+}
+
+void FittedWindow::moveEvent(QMoveEvent* event)
+{
+    QScrollArea::moveEvent(event);
+    // The window manager has framed the window: fitted again with the
+    // frame it drew.
+    if (windowHandle() && windowHandle()->frameMargins() != m_frame) {
+        m_frame = windowHandle()->frameMargins();
+        refit();
+    }
+}
+
+void FittedWindow::refit()
+{
+    applyZoom(m_savedZoom, false);
+}
+
+} // namespace ballistics

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's top-level window: frm1 in a scroll area that fits the
+// screen, and the window's zoom.
+#pragma once
+
+#include <QList>
+#include <QScrollArea>
+
+class QAction;
+
+namespace ballistics {
+
+class MainWindow;
+
+/// Holds frm1, laid out as ever, in a scroll area as large as frm1 where
+/// the screen's available area takes it, and as large as that area where
+/// it does not: scroll bars then bring the rest into view, and the control
+/// that takes the focus is scrolled into view. "Крупнее" (Ctrl++),
+/// "Мельче" (Ctrl+-) and "Обычный размер" (Ctrl+0), on the canvas's
+/// context menu as well, zoom the whole window by the steps of
+/// zoomSteps(), offering only those at which it fits the screen. The zoom
+/// chosen is kept for the next start in the program's one settings file,
+/// settingsPath().
+class FittedWindow : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit FittedWindow(QWidget* parent = nullptr);
+
+    /// 1, and 1.17, at which the window is 1024 pixels wide, as the
+    /// screens of many projectors are, then by quarters and halves to 2.
+    static const QList<qreal>& zoomSteps();
+    /// The zoom steps at which the window fits the available area of the
+    /// screen it is on, with its title bar and frame; 1 always.
+    QList<qreal> fittingSteps() const;
+
+    qreal zoom() const;
+    MainWindow* form() const { return m_form; }
+
+    /// The file that keeps the zoom: ballistics/ballistics.ini in the
+    /// user's configuration folder.
+    static QString settingsPath();
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private slots:
+    // The zoom last chosen, where it fits the screen the window is now on.
+    void refit();
+
+private:
+    // Zooms frm1 and fits the window to it and to the screen; kept for
+    // the next start when the user chose it.
+    void applyZoom(qreal zoom, bool chosen);
+    // Sizes the window to frm1, up to the screen's available area, and
+    // moves it into that area.
+    void fitScreen();
+    void updateActions();
+    void scrollToFocus(QWidget* now);
+    // What the window manager's frame adds to the window's size.
+    QSize frameExtra() const;
+
+    MainWindow* m_form = nullptr;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+    QAction* m_zoomReset = nullptr;
+    qreal m_savedZoom = 1.0;
+    QMargins m_frame;
+};
+
+} // namespace ballistics
