@@ -4,11 +4,14 @@
 // What the window needs beyond the toolkit on some platforms:
 //   browserextras_linux.cpp: nothing; the desktop has the faces installed
 //                            (fonts-liberation2) and its own input methods
-//                            (Linux and Windows)
+//                            and screen readers (Linux and Windows)
 //   browserextras_wasm.cpp: the browser, whose page brings the faces inside
-//                           the program and whose phones' keyboards need help
+//                           the program, whose phones' keyboards need help,
+//                           and whose screen readers hear the page, not
+//                           the toolkit
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace ballistics {
@@ -20,6 +23,11 @@ void addEmbeddedFonts();
 /// Brings up the on-screen keyboard of a touch screen for the window's
 /// fields when they are tapped, and keeps it up while the user types.
 void serveTouchKeyboard(QWidget* window);
+
+/// Puts a sentence the window speaks into the page's live region, where a
+/// screen reader in the browser reads it: once for each call, the same
+/// sentence again included.
+void announceInPage(const QString& sentence);
 
 /// Keeps the window filling the place its screen gives it, at its own
 /// size in logical pixels, when that place changes size: the browser's

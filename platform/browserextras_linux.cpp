@@ -11,6 +11,9 @@ void addEmbeddedFonts() { }
 // The desktop's input methods serve the toolkit themselves.
 void serveTouchKeyboard(QWidget*) { }
 
+// The desktop's screen readers hear the toolkit's own accessibility.
+void announceInPage(const QString&) { }
+
 // A desktop's window keeps its size; the screen does not change it.
 void fitToScreen(QWidget*) { }
 

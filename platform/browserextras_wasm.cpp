@@ -23,6 +23,10 @@
 
 #include <string>
 
+#include <emscripten/val.h>
+
+#include <string>
+
 namespace ballistics {
 
 namespace {
@@ -153,6 +157,22 @@ void fitToScreen(QWidget* window)
             window->update();
         },
         Qt::QueuedConnection);
+}
+
+void announceInPage(const QString& sentence)
+{
+    // A new paragraph in place of the one before: the region holds one
+    // sentence, and it changes at every call, even to the same sentence,
+    // which a screen reader then reads again. A page without the region
+    // (a test's) has nobody to tell.
+    using emscripten::val;
+    const val document = val::global("document");
+    val region = document.call<val>("getElementById", std::string("spoken"));
+    if (region.isNull())
+        return;
+    val line = document.call<val>("createElement", std::string("p"));
+    line.set("textContent", sentence.toStdString());
+    region.call<void>("replaceChildren", line);
 }
 
 } // namespace ballistics

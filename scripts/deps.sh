@@ -77,6 +77,8 @@ web_packages=(emscripten nodejs ninja-build)
 web_test_packages=(
   # the browser that the page's tests run in, headless
   chromium
+  # the second browser, in which the page kept as one file must start from file://
+  firefox-esr
 )
 
 case ${1:-test} in

@@ -14,7 +14,7 @@ export BALLISTICS_WEB_QT
 [ -f "$BALLISTICS_WEB_QT/.ballistics-complete" ] || scripts/cross-qt.sh web
 cmake --preset web >/dev/null
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-cmake --build --preset web --target ballistics
+cmake --build --preset web --target ballistics_page
 port=${BALLISTICS_WEB_PORT:-8080}
 echo "The page: http://127.0.0.1:$port/ballistics.html (Ctrl+C stops the server)"
 exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/page

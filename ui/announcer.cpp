@@ -3,6 +3,8 @@
 
 #include "ui/announcer.h"
 
+#include "platform/browserextras.h"
+
 #include <QAccessible>
 #include <QWidget>
 
@@ -26,6 +28,7 @@ void Announcer::announce(const QString& sentence)
 {
     QAccessibleAnnouncementEvent event(m_speaker, sentence);
     QAccessible::updateAccessibility(&event);
+    announceInPage(sentence);
 }
 
 #else
@@ -52,6 +55,7 @@ void Announcer::announce(const QString& sentence)
     m_speaker->hide();
     m_speaker->setAccessibleName(sentence);
     m_speaker->show();
+    announceInPage(sentence);
 }
 
 #endif

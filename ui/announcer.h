@@ -6,7 +6,9 @@
 // Qt has its own way: Qt 6.8 and later send an announcement event; older
 // Qt, whose screen readers pass over every other change of a control that
 // has no focus, shows a hidden widget of the notification role again with
-// the sentence as its name.
+// the sentence as its name. Both put it into the page's live region as
+// well, which is all a screen reader in the browser hears
+// (announceInPage(), nothing on the desktop).
 #pragma once
 
 #include <QObject>

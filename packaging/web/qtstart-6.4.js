@@ -7,8 +7,10 @@
 //   startQt(screen, hooks): hooks.environment (variables), hooks.arguments
 //   (main()'s), print and printErr (its output), quit(code) (main() has
 //   returned), onStarted() (the module is ready, main() comes next),
-//   onShown() (main() has handed over to the browser), onAbort(text).
-//   Those the page does not need it leaves out.
+//   onShown() (main() has handed over to the browser), onAbort(what),
+//   module (a promise of the program's compiled code, where the page
+//   compiles it itself; a failure to run it goes to onAbort). Those the
+//   page does not need it leaves out.
 const qtLoaderScripts = [];
 
 function startQt(screen, hooks) {
@@ -25,5 +27,15 @@ function startQt(screen, hooks) {
     config.onRuntimeInitialized = hooks.onStarted;
   if (hooks.quit)
     config.quit = hooks.quit;
+  if (hooks.module) {
+    config.instantiateWasm = function (imports, receive) {
+      hooks.module.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receive(instance, module);
+        });
+      }).catch(function (error) { if (hooks.onAbort) hooks.onAbort(error); });
+      return {};
+    };
+  }
   createQtAppInstance(config);
 }

@@ -8,8 +8,9 @@
 //   startQt(screen, hooks): hooks.environment (variables), hooks.arguments
 //   (main()'s), print and printErr (its output), quit(code) (main() has
 //   returned), onStarted() (the module is ready, main() comes next),
-//   onShown() (main() has handed over to the browser), onAbort(text).
-//   Those the page does not need it leaves out.
+//   onShown() (main() has handed over to the browser), onAbort(what),
+//   module (a promise of the program's compiled code, where the page
+//   compiles it itself). Those the page does not need it leaves out.
 const qtLoaderScripts = ["qtloader.js"];
 
 function startQt(screen, hooks) {
@@ -18,6 +19,7 @@ function startQt(screen, hooks) {
       entryFunction: window.createQtAppInstance,
       containerElements: [screen],
       environment: hooks.environment,
+      module: hooks.module,
       onLoaded: function () { if (hooks.onStarted) hooks.onStarted(); },
       // A program that ends says so through quit; here only a crash.
       onExit: function (exit) { if (exit.crashed && hooks.onAbort) hooks.onAbort(exit.text); },

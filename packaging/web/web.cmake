@@ -3,7 +3,8 @@
 
 # The browser's page, in page/ of the build folder, the files a web server
 # serves as they are: ballistics.html, the ballistics.js and ballistics.wasm
-# it loads, and the licence of the fonts built into the program.
+# it loads, the licence of the fonts built into the program, its manifest
+# and icons as an app, and the service worker that keeps it offline.
 set(BALLISTICS_PAGE_DIR ${PROJECT_BINARY_DIR}/page CACHE INTERNAL "the browser's page")
 
 # ballistics_web_program(TARGET): a program a page starts. The page gives
@@ -37,9 +38,24 @@ set(BALLISTICS_QT_LOADER "${qt_loader}" CACHE INTERNAL "the toolkit's loader a p
 # The pages hold the script: CMake makes them anew when it changes.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BALLISTICS_QT_START})
 
+# page_start: the script of this Qt version's start, for a page to hold.
+macro(ballistics_page_start)
+    file(READ ${BALLISTICS_QT_START} page_start)
+    string(REGEX REPLACE "^(// SPDX[^\n]*\n)+\n" "" page_start "${page_start}")
+endmacro()
+
+# The download of the page that runs from a file, which the served page
+# names where it is opened from a file.
+set(BALLISTICS_WEB_DOWNLOAD ballistics-${PROJECT_VERSION}-web
+    CACHE INTERNAL "the name of the page's download, without .zip")
+
 # ballistics_page(FOLDER PROGRAM): the page that loads PROGRAM.js, as
-# FOLDER/ballistics.html, with the toolkit's loader beside it.
+# FOLDER/ballistics.html, with the toolkit's loader beside it, the
+# manifest and icon by which a browser offers it as an app, and, once
+# PROGRAM is built (target PROGRAM_page), the service worker that keeps
+# all of them in the browser for the page to open offline.
 function(ballistics_page folder page_program)
+    set(web ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     # Every file the first paint needs is asked for at once, as the page
     # starts: the program's code arrives, and is compiled as it arrives,
     # while its script and the toolkit's loader come beside it.
@@ -48,13 +64,38 @@ function(ballistics_page folder page_program)
         get_filename_component(name ${script} NAME)
         string(APPEND page_preloads "\n<link rel=\"preload\" href=\"${name}\" as=\"script\">")
     endforeach()
-    file(READ ${BALLISTICS_QT_START} page_start)
-    string(REGEX REPLACE "^(// SPDX[^\n]*\n)+\n" "" page_start "${page_start}")
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ballistics.html.in
-        ${folder}/ballistics.html @ONLY)
+    ballistics_page_start()
+    set(page_head "<link rel=\"manifest\" href=\"ballistics.webmanifest\">
+<link rel=\"icon\" href=\"ballistics.svg\" type=\"image/svg+xml\">")
+    set(page_worker ballistics-sw.js)
+    set(page_inside false)
+    set(page_program_inside "")
+    set(page_download ${BALLISTICS_WEB_DOWNLOAD}.zip)
+    configure_file(${web}/ballistics.html.in ${folder}/ballistics.html @ONLY)
+    configure_file(${web}/ballistics.webmanifest.in ${folder}/ballistics.webmanifest @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/io.github.ballistics.Ballistics.svg
+        ${folder}/ballistics.svg COPYONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/ballistics-128.png ${folder} COPYONLY)
+    set(files ballistics.html ${page_program}.js ${page_program}.wasm ballistics.webmanifest
+        ballistics.svg ballistics-128.png)
     foreach(file ${BALLISTICS_QT_LOADER})
         configure_file(${file} ${folder} COPYONLY)
+        get_filename_component(name ${file} NAME)
+        list(APPEND files ${name})
     endforeach()
+    set(paths ${files})
+    list(TRANSFORM paths PREPEND ${folder}/)
+    list(FILTER paths EXCLUDE REGEX "\\.(js|wasm)$")
+    string(REPLACE ";" "|" file_list "${files}")
+    add_custom_command(OUTPUT ${folder}/ballistics-sw.js
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DFILES=${file_list}
+            -DTEMPLATE=${web}/ballistics-sw.js.in -DPROJECT_VERSION=${PROJECT_VERSION}
+            -P ${web}/offline.cmake
+        DEPENDS ${page_program} $<TARGET_FILE:${page_program}> ${paths}
+            ${web}/offline.cmake ${web}/ballistics-sw.js.in
+        COMMENT "The service worker of ${folder}/ballistics.html"
+        VERBATIM)
+    add_custom_target(${page_program}_page ALL DEPENDS ${folder}/ballistics-sw.js)
 endfunction()
 ballistics_page(${BALLISTICS_PAGE_DIR} ballistics)
 ballistics_web_program(ballistics)
@@ -62,3 +103,36 @@ add_custom_command(TARGET ballistics POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:ballistics>
         $<TARGET_FILE_DIR:ballistics>/ballistics.wasm ${BALLISTICS_PAGE_DIR}
     COMMENT "The page's program in ${BALLISTICS_PAGE_DIR}")
+
+# The page kept as one file, which runs from a disk or a USB stick with no
+# web server, in a zip with the licences: the same page with the
+# program's scripts and code written into it.
+find_program(BALLISTICS_PYTHON python3 REQUIRED)
+ballistics_page_start()
+set(page_head "")
+set(page_preloads "")
+set(page_worker "")
+set(page_inside true)
+set(page_program ballistics)
+set(page_program_inside "<!-- the program -->\n")
+set(page_download ${BALLISTICS_WEB_DOWNLOAD}.zip)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/ballistics.html.in ballistics-onefile.html @ONLY)
+set(download ${PROJECT_BINARY_DIR}/${BALLISTICS_WEB_DOWNLOAD})
+add_custom_command(OUTPUT ${download}.zip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${download}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${download}
+    COMMAND ${BALLISTICS_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/onefile.py
+        ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html ${download}/ballistics.html
+        $<TARGET_FILE_DIR:ballistics>/ballistics.wasm $<TARGET_FILE:ballistics>
+        ${BALLISTICS_QT_LOADER}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${download}/LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${BALLISTICS_PAGE_DIR}/LICENSE-fonts-liberation2.txt
+        ${download}/LICENSE-fonts-liberation2.txt
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${download}.zip --format=zip ${BALLISTICS_WEB_DOWNLOAD}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    DEPENDS ballistics $<TARGET_FILE:ballistics> ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html
+        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${PROJECT_SOURCE_DIR}/LICENSE
+    COMMENT "The page as one file, in ${BALLISTICS_WEB_DOWNLOAD}.zip"
+    VERBATIM)
+add_custom_target(ballistics_download ALL DEPENDS ${download}.zip)
+set(BALLISTICS_PAGE_FILE ${download}/ballistics.html CACHE INTERNAL "the page kept as one file")

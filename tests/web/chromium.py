@@ -27,9 +27,10 @@ class ProtocolError(Exception):
 class Server:
     """Serves a folder's files on 127.0.0.1 at a port the system chooses,
     from a thread of its own, until stop(); pages are made-up files by
-    path, delays the seconds some paths take to come."""
+    path, delays the seconds some paths take to come; port, where it is
+    given, the port (that of a server stopped before, for the same origin)."""
 
-    def __init__(self, folder, pages=None, delays=None):
+    def __init__(self, folder, pages=None, delays=None, port=0):
         pages = dict(pages or {})
         delays = dict(delays or {})
 
@@ -53,7 +54,7 @@ class Server:
                 pass
 
         self.httpd = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+            ("127.0.0.1", port), functools.partial(Handler, directory=folder))
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -85,8 +86,14 @@ def _above_four(fd):
 class Browser:
     """One headless Chromium with one page (tab) attached."""
 
-    def __init__(self, width=1024, height=768, extra_flags=()):
+    def __init__(self, width=1024, height=768, extra_flags=(), preferences=None):
+        """preferences: the profile's settings, as Chromium keeps them in
+        its Preferences file, set before it starts."""
         self.profile = tempfile.mkdtemp(prefix="ballistics-chromium-")
+        if preferences:
+            os.mkdir(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w") as f:
+                json.dump(preferences, f)
         to_browser_r, to_browser_w = os.pipe()
         from_browser_r, from_browser_w = os.pipe()
         to_browser_r = _above_four(to_browser_r)
@@ -127,6 +134,14 @@ class Browser:
         self.session = self.call("Target.attachToTarget", {"targetId": page["targetId"],
                                                             "flatten": True},
                                  session=False)["sessionId"]
+
+    def new_tab(self):
+        """Closes the page's tab, as a user closes it, for a new one."""
+        old = self.call("Target.getTargetInfo", session=True)["targetInfo"]["targetId"]
+        target = self.call("Target.createTarget", {"url": "about:blank"}, session=False)["targetId"]
+        self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True},
+                                 session=False)["sessionId"]
+        self.call("Target.closeTarget", {"targetId": old}, session=False)
 
     def _read(self):
         buffer = b""

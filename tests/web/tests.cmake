@@ -13,6 +13,19 @@ foreach(screen desktop phone)
     set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
+# What a screen reader finds in the page: its name and what it is, and
+# after each command pressed by the keyboard its sentence in the page's
+# live region, once a press.
+add_test(NAME page_spoken
+    COMMAND ${web}/page_spoken.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
+# The page installable, and opened again with the network gone; published
+# anew, it takes the new version once no tab of the old is open.
+add_test(NAME page_offline
+    COMMAND ${web}/page_offline.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp
+        ${PROJECT_SOURCE_DIR}/packaging/web/offline.cmake
+        ${PROJECT_SOURCE_DIR}/packaging/web/ballistics-sw.js.in)
+set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180 LABELS desktop)
+
 # The picture copied, saved and printed through the browser, by the
 # canvas's keys; the printed page is read back with poppler-utils.
 ballistics_add_tool_test(page_picture desktop NEEDS pdfinfo pdftoppm
@@ -53,12 +66,30 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # What the page says while the program loads and where it cannot run: no
-# WebAssembly, no WebGL, the program's files missing.
-foreach(case loading no-wasm no-webgl missing)
+# WebAssembly, no WebGL, the program's files missing or corrupt, the
+# served page opened from a file; where the browser keeps nothing for it
+# (the program runs); and the page kept as one file cut short.
+foreach(case loading no-wasm no-webgl missing missing-code corrupt corrupt-script from-file
+        no-storage)
     add_test(NAME page_message_${case}
         COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
     set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120 LABELS desktop)
 endforeach()
+get_filename_component(one_file_dir ${BALLISTICS_PAGE_FILE} DIRECTORY)
+add_test(NAME page_message_one-file-cut
+    COMMAND ${web}/page_messages.py ${one_file_dir} one-file-cut)
+set_tests_properties(page_message_one-file-cut PROPERTIES TIMEOUT 120 LABELS desktop)
+
+# The page kept as one file, opened from its file:// address: in headless
+# Chromium, and in Firefox ESR, whose WebGL needs an X display (a virtual
+# one of its own).
+add_test(NAME page_file_chromium
+    COMMAND ${web}/page_file.py ${BALLISTICS_PAGE_FILE} ${PROJECT_SOURCE_DIR}/ui/layout.cpp chromium)
+add_test(NAME page_file_firefox
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_xvfb.sh ${web}/page_file.py ${BALLISTICS_PAGE_FILE}
+        ${PROJECT_SOURCE_DIR}/ui/layout.cpp firefox)
+set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180 LABELS desktop)
+
 # And where the program stops once its window shows: the tests' copy,
 # aborted on purpose.
 add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
