@@ -15,14 +15,13 @@
 #   installer and the zip), and compares the bits of every result with the
 #   Linux build's (BALLISTICS_DIGEST_RANDOM pseudo-random inputs per
 #   formula, 100000 by default). Where the cache has no Qt for Windows yet
-#   and the machine has fewer than 8 cores, it says so and skips the pass:
-#   building that Qt would take the better part of an hour there.
+#   and the machine has fewer than 8 cores, it says so and skips the pass
+#   (scripts/env.sh's cross_qt).
 # run: builds the program alone and opens its window under Wine, in a Wine
 #   prefix of its own in the cache.
-#
-# BALLISTICS_JOBS sets the parallel jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/env.sh
 
 usage() {
     echo "usage: scripts/windows.sh test | run [ARGUMENT...]" >&2
@@ -33,26 +32,19 @@ command=$1
 shift
 case $command in test | run) ;; *) usage ;; esac
 
-jobs=${BALLISTICS_JOBS:-$(nproc)}
 ./scripts/deps.sh windows
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-export BALLISTICS_WINDOWS_QT=$cache/qt-$qt_version-windows
-
-if [ "$command" = test ] && [ ! -f "$BALLISTICS_WINDOWS_QT/.ballistics-complete" ] &&
-    [ "$(nproc)" -lt 8 ]; then
-    echo "== Windows: skipped. The cache has no Qt $qt_version for Windows" \
-        "($BALLISTICS_WINDOWS_QT), and building it from Debian's sources takes some" \
-        "10 minutes on 15 cores, far longer on this machine's $(nproc); run" \
-        "scripts/cross-qt.sh windows once to build it, and the next ./test.sh runs this pass."
-    exit 0
+if [ "$command" = run ]; then
+    BALLISTICS_WINDOWS_QT=$(./scripts/cross-qt.sh --prefix windows)
+    ./scripts/cross-qt.sh windows
+else
+    BALLISTICS_WINDOWS_QT=$(cross_qt windows) || exit 0
 fi
-CROSS_QT_JOBS=$jobs ./scripts/cross-qt.sh windows
+export BALLISTICS_WINDOWS_QT
 
 if [ "$command" = run ]; then
     cmake --preset windows >/dev/null
-    cmake --build --preset windows-program --parallel "$jobs"
-    export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    cmake --build --preset windows-program
+    export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/wine WINEDEBUG=-all
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wine wineboot --init >/dev/null 2>&1
         # The window's faces where Windows has them: Wine's MS Sans Serif
@@ -67,16 +59,16 @@ fi
 
 echo "== the Windows build, its tests under Wine"
 cmake --preset windows >/dev/null
-cmake --build --preset windows --parallel "$jobs"
+cmake --build --preset windows
 # The tests open their windows on displays of their own.
-env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset windows --parallel "$jobs"
+env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset windows
 ls -l build/windows/packages/ballistics-*-win64.*
 
 echo "== the Windows results: the same bits as Linux's"
 if [ ! -f build/test/CMakeCache.txt ]; then
     cmake --preset test >/dev/null
 fi
-cmake --build --preset test --target results_digest --parallel "$jobs"
+cmake --build --preset test --target results_digest
 # The pictures of the commands hold the axes' numbers, drawn in each
 # platform's fonts; the paths' pictures and every number are compared.
 tests/same_bits.sh --except "picture row" build/test/tests/results_digest \
