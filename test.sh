@@ -19,29 +19,29 @@ fi
 if [ "${1:-}" = web ]; then
     exec ./scripts/test-web.sh
 fi
+. scripts/env.sh
 ./scripts/deps.sh test
-jobs=$(nproc)
 fuzz_seconds=${BALLISTICS_FUZZ_SECONDS:-60}
 
 echo "== build and test"
 cmake --preset test >/dev/null
-cmake --build --preset test --parallel "$jobs"
-ctest --preset test --parallel "$jobs"
+cmake --build --preset test
+ctest --preset test
 
 echo "== the results in a build for this very processor: the same bits"
 cmake --preset native >/dev/null
-cmake --build --preset native --parallel "$jobs"
-ctest --preset native --parallel "$jobs"
+cmake --build --preset native
+ctest --preset native
 tests/same_bits.sh build/test/tests/results_digest build/native/tests/results_digest --random 100000
 
 echo "== the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --parallel "$jobs"
-ctest --preset sanitize --parallel "$jobs"
+cmake --build --preset sanitize
+ctest --preset sanitize
 
 echo "== fuzzing, ${fuzz_seconds} s per target"
 cmake --preset fuzz -DBALLISTICS_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
-cmake --build --preset fuzz --parallel "$jobs"
+cmake --build --preset fuzz
 log=build/fuzz/fuzz.log
 status=0
 ctest --preset fuzz --parallel 3 >"$log" 2>&1 || status=$?

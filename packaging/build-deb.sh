@@ -14,6 +14,7 @@ build=$1
 shift
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
+. "$source/scripts/env.sh"
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
@@ -35,6 +36,6 @@ export CXXFLAGS="$CPPFLAGS $CXXFLAGS -ffile-prefix-map=$build=."
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=ON -DBALLISTICS_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     -DCMAKE_STRIP="$source/packaging/strip.sh" "$@" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target ballistics ballistics_docs result_tests
-ctest --test-dir "$build" --label-regex results --output-on-failure --parallel "$(nproc)"
+cmake --build "$build" --target ballistics ballistics_docs result_tests
+ctest --test-dir "$build" --label-regex results --output-on-failure
 (cd "$build" && cpack -G DEB)

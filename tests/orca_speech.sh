@@ -15,10 +15,9 @@ export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
+. "$here/../scripts/env.sh"
 
-for tool in Xvfb xdotool dbus-daemon dbus-send orca; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+need_tools Xvfb xdotool dbus-daemon dbus-send orca
 
 new_scratch
 fail() {

@@ -15,10 +15,9 @@ program=$1 desktop=$2
 title="Компьютерная модель баллистического движения"
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
+. "$here/../scripts/env.sh"
 
-for tool in Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+need_tools Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send
 
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.

@@ -16,10 +16,9 @@ title="Компьютерная модель баллистического дв
 app_id=$(basename "$desktop" .desktop)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
+. "$here/../scripts/env.sh"
 
-for tool in weston weston-debug dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+need_tools weston weston-debug dbus-daemon dbus-send
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.
 fail() {

@@ -11,6 +11,7 @@ title="Компьютерная модель баллистического дв
 tab_order=(txtA txtM txtX Command1 CmdCalc pic1 txtV0 txtS txtL Text2 Text1 Text3 Text4 Text5
     Text6 Text7 Command2 Text8 Text9)
 focused=0
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/env.sh"
 
 # new_wine_scratch: sets work to a new folder, which goes when the script
 # ends, after the Wine server of the prefix in use and every background
@@ -25,7 +26,7 @@ new_wine_scratch() {
 # new_wine_prefix DIR: makes a Wine prefix in DIR and exports WINEPREFIX;
 # the program is to find no DLL or Qt setting of the caller's.
 new_wine_prefix() {
-    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    export WINEPREFIX=$1 WINEDEBUG=-all
     unset WINEPATH
     local name
     for name in $(compgen -e); do
