@@ -22,19 +22,21 @@ need_tools() {
     done
 }
 
-# cross_qt windows|web: prints the folder of the target's Qt of
-# scripts/cross-qt.sh, built first where it is not complete. On a machine
-# with fewer than 8 cores that build would take well over an hour: there
-# it says so on stderr and returns 1, and the caller skips its pass.
+# cross_qt windows|web VARIABLE: exports VARIABLE, the folder of the
+# target's Qt of scripts/cross-qt.sh, built first where it is not
+# complete; a build that fails ends the script. On a machine with fewer
+# than 8 cores that build would take well over an hour: there it says so
+# and returns 1, and the caller skips its pass.
 cross_qt() {
     local scripts prefix
     scripts=$(dirname "${BASH_SOURCE[0]}")
-    prefix=$("$scripts/cross-qt.sh" --prefix "$1") || return 1
+    prefix=$("$scripts/cross-qt.sh" --prefix "$1") || exit 1
     if ! "$scripts/cross-qt.sh" --check "$1" && [ "$(nproc)" -lt 8 ]; then
         echo "== $1: skipped. The cache has no Qt for $1 ($prefix); building it from" \
             "Debian's sources takes 10 to 20 minutes on 15 cores, this machine has $(nproc)." \
-            "scripts/cross-qt.sh $1 builds it once, and the next run makes this pass." >&2
+            "scripts/cross-qt.sh $1 builds it once, and the next run makes this pass."
         return 1
     fi
-    "$scripts/cross-qt.sh" "$1" >&2 && echo "$prefix"
+    "$scripts/cross-qt.sh" "$1" || exit 1
+    export "$2=$prefix"
 }

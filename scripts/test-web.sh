@@ -14,8 +14,7 @@ cd "$(dirname "$0")/.."
 . scripts/env.sh
 
 ./scripts/deps.sh web-test
-BALLISTICS_WEB_QT=$(cross_qt web) || exit 0
-export BALLISTICS_WEB_QT
+cross_qt web BALLISTICS_WEB_QT || exit 0
 
 echo "== the browser: the page and the tests in headless Chromium"
 cmake --preset web >/dev/null

@@ -35,11 +35,11 @@ case $command in test | run) ;; *) usage ;; esac
 ./scripts/deps.sh windows
 if [ "$command" = run ]; then
     BALLISTICS_WINDOWS_QT=$(./scripts/cross-qt.sh --prefix windows)
+    export BALLISTICS_WINDOWS_QT
     ./scripts/cross-qt.sh windows
 else
-    BALLISTICS_WINDOWS_QT=$(cross_qt windows) || exit 0
+    cross_qt windows BALLISTICS_WINDOWS_QT || exit 0
 fi
-export BALLISTICS_WINDOWS_QT
 
 if [ "$command" = run ]; then
     cmake --preset windows >/dev/null

@@ -30,13 +30,11 @@ if(TARGET STREQUAL web)
     return()
 endif()
 # Wine passes no QT_* variable on to the program; WINEQT_* arrive as
-# QT_*. Qt Test's output to a pipe gets lost: it goes to a file. Liberation
-# 2 is fonts-liberation2's on Debian 12, fonts-liberation's on Debian 13.
+# QT_*. Qt Test's output to a pipe gets lost: it goes to a file. The text
+# is drawn in the Liberation 2 faces.
+include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/liberation.cmake)
 set(ENV{WINEQT_QPA_PLATFORM} offscreen)
-set(ENV{WINEQT_QPA_FONTDIR} /usr/share/fonts/truetype/liberation2)
-if(NOT IS_DIRECTORY $ENV{WINEQT_QPA_FONTDIR})
-    set(ENV{WINEQT_QPA_FONTDIR} /usr/share/fonts/truetype/liberation)
-endif()
+set(ENV{WINEQT_QPA_FONTDIR} ${BALLISTICS_LIBERATION_DIR})
 foreach(test tst_crossqt tst_printing)
     execute_process(COMMAND wine ${DIR}/${test}.exe -o ${DIR}/${test}.txt,txt RESULT_VARIABLE status)
     file(READ ${DIR}/${test}.txt report)
