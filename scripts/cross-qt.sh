@@ -3,38 +3,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Qt, GMP and MPFR of the Windows (MinGW-w64) and browser (emscripten)
-# builds, from Debian's source packages at the version of the host's Qt,
-# whose moc, rcc and uic they use: this fetches the sources into the
-# cache's src/, where they stay (the Windows packages ship their copyright
-# files), and builds the CMake project cmake/crossqt for each target.
-#
+# builds, from Debian's source packages at the version of the host's Qt:
+# fetches the sources into the cache's src/, where they stay (the Windows
+# packages ship their copyright files), and builds cmake/crossqt.
 # Usage: scripts/cross-qt.sh windows|web|all     builds what is not complete
 #        scripts/cross-qt.sh --prefix windows|web  prints the folder, built or not
 #        scripts/cross-qt.sh --check windows|web   succeeds where it is complete
-#
-# A target's folder is ${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/qt-VERSION-windows
-# or qt-VERSION-web-2 (2 the revision of the browser's options in
-# cmake/crossqt: one more whenever they change). It is complete once its
-# stamp file, written last, is there and the sources are in src/. A failed
+# The folder: ${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/qt-VERSION-windows or
+# qt-VERSION-web-2 (one more whenever the browser's options change),
+# complete once its stamp, written last, and the sources are there. A failed
 # build goes on from its failed step (build-VERSION-TARGET beside it).
-# CMAKE_BUILD_PARALLEL_LEVEL sets the jobs.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
 stamp=.ballistics-complete
-usage() {
-    echo "usage: scripts/cross-qt.sh windows|web|all | --prefix windows|web | --check windows|web" >&2
-    exit 2
-}
+usage() { echo "usage: scripts/cross-qt.sh windows|web|all | --prefix windows|web | --check windows|web" >&2; exit 2; }
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 prefix_of() {
     [ -n "$version" ] || { echo "cross-qt: no qt6-base-dev, whose version names the folder" >&2; exit 1; }
-    case $1 in
-        windows) echo "$cache/qt-$version-windows" ;;
-        web) echo "$cache/qt-$version-web-2" ;;
-        *) usage ;;
-    esac
+    case $1 in windows) echo "$cache/qt-$version-windows" ;; web) echo "$cache/qt-$version-web-2" ;; *) usage ;; esac
 }
 dsc_of() { # PACKAGE [VERSION]: the newest .dsc of PACKAGE in src/
     find "$cache/src" -maxdepth 1 -name "${1}_${2:-*}.dsc" 2>/dev/null | sort -V | tail -n 1
@@ -93,6 +81,7 @@ fetch() { # PACKAGE [VERSION]: its source package into src/, unless it is there
             /usr/lib/apt/apt-helper "${apt_options[@]}" download-file "${uri//\'/}" "$dir/$file" "$hash" ||
                 [[ $1 = mpfr4 && $file = *.debian.tar.* ]] || exit 1
         done < <(apt-get "${apt_options[@]}" -qq source --print-uris "$1${2:+=$2}" | grep "^'")
+        rm -f "$dir"/*.FAILED
     fi
     mv "$dir"/* "$cache/src/" && rmdir "$dir"
     [ -n "$(dsc_of "$1" "${v#*:}")" ] || { echo "cross-qt: no source package $1 ${2:-} in Debian's archive" >&2; exit 1; }
@@ -116,8 +105,7 @@ for t in "${todo[@]}"; do
         [ -d "$build" ] || rm -rf "$prefix"
         echo "cross-qt: [$t] building into $prefix with $CMAKE_BUILD_PARALLEL_LEVEL jobs (steps' logs: $build/ep/Stamp)"
         cmake -S "$here/../cmake/crossqt" -B "$build" -G Ninja -DCROSSQT_TARGET="$t" -DCROSSQT_PREFIX="$prefix" \
-            -DCROSSQT_STAMP="$prefix/$stamp" \
-            -DCROSSQT_QT_DSC="$(dsc_of qt6-base "${version#*:}")" \
+            -DCROSSQT_STAMP="$prefix/$stamp" -DCROSSQT_QT_DSC="$(dsc_of qt6-base "${version#*:}")" \
             -DCROSSQT_GMP_DSC="$(dsc_of gmp)" -DCROSSQT_MPFR_DSC="$(dsc_of mpfr4)" >/dev/null
         cmake --build "$build"
         rm -rf "$build"
