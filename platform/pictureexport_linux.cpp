@@ -6,6 +6,7 @@
 
 #include "plot/plotsurface.h"
 #include "plot/printedpage.h"
+#include "texts/texts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,8 +22,6 @@ namespace ballistics {
 
 namespace {
 
-const QString kSaveTitle = QStringLiteral("Сохранить рисунок");
-
 // A name not yet taken in the user's pictures folder, or in the home
 // folder where there is none: рисунок.png, рисунок-2.png...
 QString suggestedPicturePath()
@@ -30,9 +29,9 @@ QString suggestedPicturePath()
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QDir folder(!pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures
                                                                          : QDir::homePath());
-    QString path = folder.filePath(QStringLiteral("рисунок.png"));
+    QString path = folder.filePath(texts::pictureFileName());
     for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
-        path = folder.filePath(QStringLiteral("рисунок-%1.png").arg(n));
+        path = folder.filePath(texts::numberedPictureFileName().arg(n));
     return path;
 }
 
@@ -63,8 +62,8 @@ void offerPictureCommands(QWidget* canvas)
 
 void savePicture(QWidget* parent, const QImage& picture)
 {
-    QFileDialog dialog(parent, kSaveTitle, suggestedPicturePath(),
-                       QStringLiteral("Рисунок PNG (*.png)"));
+    QFileDialog dialog(parent, texts::saveTitle(), suggestedPicturePath(),
+                       texts::pictureFileType());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -73,10 +72,9 @@ void savePicture(QWidget* parent, const QImage& picture)
     const QString problem = writePng(picture, path);
     if (problem.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, kSaveTitle,
-                    QStringLiteral("Не удалось сохранить рисунок в файл «%1».")
-                        .arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, texts::saveTitle(),
+                    texts::saveFailed().arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
+                    parent);
     box.setInformativeText(problem);
     box.exec();
 }
@@ -84,13 +82,12 @@ void savePicture(QWidget* parent, const QImage& picture)
 void printPicture(QWidget* parent, const PlotSurface& picture)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("рисунок"));
+    printer.setDocName(texts::printDocument());
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted || printOnPage(printer, picture))
         return;
-    QMessageBox::warning(parent, QStringLiteral("Печать"),
-                         QStringLiteral("Не удалось напечатать рисунок."));
+    QMessageBox::warning(parent, texts::printTitle(), texts::printFailed());
 }
 
 } // namespace ballistics

@@ -6,6 +6,7 @@
 #include "platform/pictureexport.h"
 
 #include "plot/plotsurface.h"
+#include "texts/texts.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -49,16 +50,17 @@ EM_JS(void, downloadPngFile, (const char* name, const char* bytes, int size), {
 // Prints the PNG image (base64) as wide as the paper takes it, from a
 // hidden frame of the page that holds nothing else; once printed, the
 // frame goes and the keys go to the window again.
-EM_JS(void, printPngPicture, (const char* base64), {
+EM_JS(void, printPngPicture, (const char* base64, const char* name), {
     const focused = document.activeElement;
     const frame = document.createElement("iframe");
     frame.style.cssText = "position: fixed; width: 0; height: 0; border: 0; visibility: hidden";
     document.body.appendChild(frame);
     const page = frame.contentDocument;
     page.open();
-    page.write("<!doctype html><title>рисунок</title>"
+    page.write("<!doctype html><title></title>"
         + "<style>html, body { margin: 0 } img { width: 100% }</style><img alt=''>");
     page.close();
+    page.title = UTF8ToString(name);
     const image = page.querySelector("img");
     image.onload = function () {
         frame.contentWindow.addEventListener("afterprint", function () {
@@ -98,13 +100,15 @@ void offerPictureCommands(QWidget* canvas)
 void savePicture(QWidget*, const QImage& picture)
 {
     const QByteArray file = png(picture);
-    downloadPngFile("рисунок.png", file.constData(), int(file.size()));
+    downloadPngFile(texts::pictureFileName().toUtf8().constData(), file.constData(),
+                    int(file.size()));
 }
 
 void printPicture(QWidget*, const PlotSurface& picture)
 {
     const PlotSurface sheet = picture.redrawnAt(kPrintDotsPerInch / 96);
-    printPngPicture(png(sheet.image()).toBase64().constData());
+    printPngPicture(png(sheet.image()).toBase64().constData(),
+                    texts::printDocument().toUtf8().constData());
 }
 
 } // namespace ballistics

@@ -19,12 +19,13 @@ from pathlib import Path
 
 # What each layer's files may include of the tree, beside their own layer.
 LAYERS = {
+    "texts": set(),
     "model": set(),
     "plot": {"model"},
-    "platform": {"plot", "model"},
+    "platform": {"texts", "plot", "model"},
     "numbers": {"platform"},
-    "ui": {"numbers", "platform", "plot", "model"},
-    "app": {"ui", "numbers", "platform", "plot", "model"},
+    "ui": {"texts", "numbers", "platform", "plot", "model"},
+    "app": {"texts", "ui", "numbers", "platform", "plot", "model"},
 }
 # The tests, benchmarks and fuzz targets look at every layer.
 ANY = ("tests", "bench", "fuzz")

@@ -4,6 +4,7 @@
 #include "ui/canvas.h"
 
 #include "platform/pictureexport.h"
+#include "texts/texts.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,9 +31,9 @@ Canvas::Canvas(QWidget* parent)
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    addCommand(QStringLiteral("Копировать рисунок"), QKeySequence::Copy, &Canvas::copyPicture);
-    addCommand(QStringLiteral("Сохранить рисунок…"), QKeySequence::Save, &Canvas::savePicture);
-    addCommand(QStringLiteral("Печать…"), QKeySequence::Print, &Canvas::printPicture);
+    addCommand(texts::copyPicture(), QKeySequence::Copy, &Canvas::copyPicture);
+    addCommand(texts::savePicture(), QKeySequence::Save, &Canvas::savePicture);
+    addCommand(texts::printPicture(), QKeySequence::Print, &Canvas::printPicture);
     offerPictureCommands(this);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/browserextras.h"
 #include "plot/frames.h"
 #include "plot/tracer.h"
+#include "texts/texts.h"
 #include "ui/announcer.h"
 #include "ui/canvas.h"
 #include "ui/dividerstrip.h"
@@ -72,11 +73,11 @@ QString verdictWord(std::optional<Verdict> verdict)
         return {};
     switch (*verdict) {
     case Verdict::Short:
-        return QStringLiteral("Недолет");
+        return texts::verdictShort();
     case Verdict::Over:
-        return QStringLiteral("Перелет");
+        return texts::verdictOver();
     case Verdict::Hit:
-        return QStringLiteral("Попадание");
+        return texts::verdictHit();
     }
     return {};
 }
@@ -122,7 +123,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 QString MainWindow::title()
 {
-    return QStringLiteral("Компьютерная модель баллистического движения");
+    return texts::title();
 }
 
 void MainWindow::buildControls()

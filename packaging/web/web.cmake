@@ -40,6 +40,14 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BALLISTICS_QT_S
 # ballistics_page(FOLDER PROGRAM): the page that loads PROGRAM.js, as
 # FOLDER/ballistics.html, with the toolkit's loader beside it.
 function(ballistics_page folder page_program)
+    # Every file the first paint needs is asked for at once, as the page
+    # starts: the program's code arrives, and is compiled as it arrives,
+    # while its script and the toolkit's loader come beside it.
+    set(page_preloads "<link rel=\"preload\" href=\"${page_program}.wasm\" as=\"fetch\" type=\"application/wasm\" crossorigin>")
+    foreach(script ${page_program}.js ${BALLISTICS_QT_LOADER})
+        get_filename_component(name ${script} NAME)
+        string(APPEND page_preloads "\n<link rel=\"preload\" href=\"${name}\" as=\"script\">")
+    endforeach()
     file(READ ${BALLISTICS_QT_START} page_start)
     string(REGEX REPLACE "^(// SPDX[^\n]*\n)+\n" "" page_start "${page_start}")
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ballistics.html.in

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The ballistics authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text the program shows or says, but the captions, names and
+// explanations of the window's controls, which are the layout table's
+// (ui/layout.cpp). Sentences are whole, their values put in with
+// QString::arg: "%1" and on are the values, in the order the comment says.
+#pragma once
+
+#include <QString>
+
+namespace ballistics::texts {
+
+/// The window's title.
+QString title();
+
+/// The verdicts of a throw against a target.
+QString verdictShort();
+QString verdictOver();
+QString verdictHit();
+
+/// The canvas's commands, in its context menu.
+QString copyPicture();
+QString savePicture();
+QString printPicture();
+
+/// The picture saved: the save dialog's title, its file type, the names it
+/// offers (%1: 2, 3...), and what it says when the file cannot be written
+/// (%1: the file).
+QString saveTitle();
+QString pictureFileType();
+QString pictureFileName();
+QString numberedPictureFileName();
+QString saveFailed();
+/// The picture printed: the document's name, the title of a message about
+/// printing, and that the printer could not print it.
+QString printDocument();
+QString printTitle();
+QString printFailed();
+
+/// What a screen reader hears. A value the command has none of.
+QString noValue();
+/// A number read or drawn with that is infinite, as it reads after "от"
+/// and "до".
+QString infinity();
+QString minusInfinity();
+/// A field's text with its unit (%1 text, %2 unit): "40 м".
+QString withUnit();
+/// A result with its value (%1 name, %2 the value with its unit), or with
+/// none (%1 name): "X max 40 м", "X max — нет значения".
+QString namedResult();
+QString namedNoResult();
+QString metres();
+QString degrees();
+/// After "Бросок" (%1 X max, %2 Y max as named results; %3, %4 the
+/// verdicts for the horizontal and the vertical target).
+QString throwResults();
+/// After "Попасть по точке" (%1, %2: the two angles with their unit).
+QString angles();
+/// After "Попасть по точке", when no angle takes the throw through the point.
+QString outOfReach();
+/// After "Показать точку" (%1 where the point is, %2 where its circle is).
+QString pointMarked();
+/// Where a point is (%1 X, %2 Y).
+QString pointAt();
+/// The point's circle around it, or out of the window.
+QString circleAround();
+QString circleOutside();
+
+/// The canvas's description. Nothing drawn.
+QString emptyPicture();
+/// A frame's axes (%1 its name, %2 and %3 how far they reach, %4 and %5
+/// how high).
+QString frameAxes();
+QString throwFrame();
+QString pointFrame();
+/// The throw's path and targets (%1 the axes, %2 where it lands and %3 its
+/// peak, with units; %4 and %5 the horizontal target's ends, %6 the
+/// vertical target's distance, %7 and %8 its ends).
+QString throwPicture();
+/// The point frame and the point (%1 the axes, %2 the point marked).
+QString pointPicture();
+/// The two paths through the point (%1 the axes, %2 where the point is,
+/// %3 and %4 the angles with their unit, %5 where its circle is).
+QString anglesPicture();
+/// The point out of reach (%1 the point's picture, %2 that it is out of
+/// reach).
+QString outOfReachPicture();
+
+} // namespace ballistics::texts
