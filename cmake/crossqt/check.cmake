@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cmake -DTARGET=windows|web -DDIR=BUILD -DPREFIX=QT -DWINE_PREFIX=DIR -P check.cmake
+# cmake -DCROSSQT_TARGET=windows|web -DDIR=BUILD -DPREFIX=QT -DWINE_PREFIX=DIR -P check.cmake
 # Runs the programs of scripts/crosscheck built in DIR: the digits of one
 # MPFR sine, and on Windows the Qt Tests under Wine. The browser's Qt
 # programs run in a browser, not in node: they are only linked here.
 set(expected "sin(1) = 0.84147098480789650488 = 0xd.76aa47848677p-4")
-if(TARGET STREQUAL windows)
+if(CROSSQT_TARGET STREQUAL windows)
     set(ENV{WINEPREFIX} ${WINE_PREFIX})
     set(ENV{WINEDEBUG} -all)
     set(ENV{WINEPATH} ${PREFIX}/bin)
@@ -22,7 +22,7 @@ if(NOT first STREQUAL expected)
     message(FATAL_ERROR "expected: ${expected}")
 endif()
 
-if(TARGET STREQUAL web)
+if(CROSSQT_TARGET STREQUAL web)
     foreach(file hello.html hello.js hello.wasm tst_crossqt.html tst_crossqt.js tst_crossqt.wasm)
         file(SIZE ${DIR}/${file} size)
         message("${file}: ${size} bytes")

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cmake -DTARGET=... -DPREFIX=QT -DSTAMP=FILE -DJOBS=N -DSTAMPS=DIR -DQT_DSC=... -DGMP_DSC=...
+# cmake -DCROSSQT_TARGET=... -DPREFIX=QT -DSTAMP=FILE -DJOBS=N -DSTAMPS=DIR -DQT_DSC=... -DGMP_DSC=...
 #       -DMPFR_DSC=... -P stamp.cmake
 # The stamp file that makes a Qt folder complete, written last: what it
 # was built from, when, with how many jobs, the time of each part (from
@@ -40,7 +40,7 @@ execute_process(COMMAND du -sh ${PREFIX} OUTPUT_VARIABLE size)
 string(REGEX REPLACE "[ \t].*" "" size "${size}")
 string(TIMESTAMP now "%Y-%m-%dT%H:%M:%SZ" UTC)
 file(WRITE ${STAMP}.new
-    "Qt ${version} for ${TARGET}, from ${sources}\n"
+    "Qt ${version} for ${CROSSQT_TARGET}, from ${sources}\n"
     "built ${now} with ${JOBS} jobs\n"
     "Qt configure ${configure} s, build ${build} s, install ${install} s; "
     "GMP+MPFR ${maths} s; checks ${checks} s\n"
