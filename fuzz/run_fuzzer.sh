@@ -6,7 +6,8 @@
 # go to a scratch folder, not into the committed corpus; a crashing input
 # is printed so that it can be committed as a regression case once fixed.
 set -uo pipefail
-fuzzer=$1 corpus=$2 seconds=$3
+# BALLISTICS_FUZZ_SECONDS, where set, takes the place of the configured time.
+fuzzer=$1 corpus=$2 seconds=${BALLISTICS_FUZZ_SECONDS:-$3}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

@@ -17,10 +17,8 @@ cd "$(dirname "$0")/.."
 cross_qt web BALLISTICS_WEB_QT || exit 0
 
 echo "== the browser: the page and the tests in headless Chromium"
-cmake --preset web >/dev/null
-cmake --build --preset web
 # A browser for each test that runs: no more than 8 at a time.
-ctest --preset web --parallel "$((CTEST_PARALLEL_LEVEL < 8 ? CTEST_PARALLEL_LEVEL : 8))"
+CTEST_PARALLEL_LEVEL=$((CTEST_PARALLEL_LEVEL < 8 ? CTEST_PARALLEL_LEVEL : 8)) cmake --workflow --preset web
 
 echo "== the browser's results: the desktop build's bits"
 cmake --preset test >/dev/null

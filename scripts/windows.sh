@@ -58,10 +58,8 @@ if [ "$command" = run ]; then
 fi
 
 echo "== the Windows build, its tests under Wine"
-cmake --preset windows >/dev/null
-cmake --build --preset windows
 # The tests open their windows on displays of their own.
-env -u DISPLAY -u WAYLAND_DISPLAY ctest --preset windows
+env -u DISPLAY -u WAYLAND_DISPLAY cmake --workflow --preset windows
 ls -l build/windows/packages/ballistics-*-win64.*
 
 echo "== the Windows results: the same bits as Linux's"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program's command line: --help and --version answer on stdout with
-# or without a display, anything unknown is named on stderr with status 2,
-# and the toolkit's own options still reach the toolkit. The Windows
+# or without a display, anything unknown is named on stderr with status 2
+# (an option of another platform's plugin too), the toolkit's own options
+# still reach the toolkit, and its own messages reach stderr. The Windows
 # program runs through Wine: RUNNER is the command that starts it
 # (tests/wine/run.sh with its arguments).
 # Usage: command_line.sh PROGRAM VERSION [RUNNER...]
@@ -33,6 +34,7 @@ cases=(
     "-|numbers.txt|2||ballistics: unexpected argument 'numbers.txt'; see 'ballistics --help'"
     "-|-style=Fusion --platform offscreen -reverse extra|2||ballistics: unexpected argument 'extra'; see 'ballistics --help'"
     "-|-style|2||ballistics: unknown option '-style'; see 'ballistics --help'"
+    "-|-platform offscreen -display :0|2||ballistics: unknown option '-display'; see 'ballistics --help'"
 )
 
 failed=0
@@ -40,8 +42,10 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r environment arguments status first stderr <<<"$entry"
     read -r -a settings <<<"${environment/#-/}"
     read -r -a args <<<"$arguments"
+    # A program that opens its window where it should have refused ends
+    # here with timeout's 124.
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" \
-        "${run[@]}" "$program" "${args[@]}" >"$work/out" 2>"$work/err"
+        timeout 30 "${run[@]}" "$program" "${args[@]}" >"$work/out" 2>"$work/err"
     got=$?
     # Windows ends its lines with CR LF.
     out=$(head -n 1 "$work/out" | tr -d '\r')
@@ -63,4 +67,16 @@ for arguments in "-platform offscreen -style Fusion" "--platform offscreen --sty
     echo "ballistics $arguments: status $got after $up_seconds s (124: still up)"
     [ "$got" -eq 124 ] || failed=1
 done
+# The toolkit's own messages of a start that succeeds reach stderr, as
+# they would without the program's start-up guard, which holds them back
+# while the toolkit looks for a display: here its plugin loader's search
+# for the platform plugins, asked for by QT_DEBUG_PLUGINS. Written to
+# stderr on every system, not to Windows' debugger.
+QT_DEBUG_PLUGINS=1 QT_FORCE_STDERR_LOGGING=1 timeout "$up_seconds" "${run[@]}" "$program" \
+    -platform offscreen >/dev/null 2>"$work/err"
+got=$?
+searched=$(grep -c 'checking directory path ".*platforms"' "$work/err")
+echo "QT_DEBUG_PLUGINS=1 ballistics -platform offscreen: status $got after $up_seconds s," \
+    "the platform plugins' folders said to be searched $searched times"
+[ "$got" -eq 124 ] && [ "$searched" -gt 0 ] || failed=1
 exit $failed

@@ -4,8 +4,10 @@
 
 # Runs a Qt Test program as a real window on a virtual X display of its
 # own, which the server chooses (start_xvfb): the xcb platform, the X
-# server's clipboard, its pixels and its focus.
-# Usage: on_xvfb.sh PROGRAM [ARGUMENT...]
+# server's clipboard, its pixels and its focus. With --session-bus, on a
+# private session bus with the accessibility bus on it as well, where Qt's
+# AT-SPI bridge comes on and sends its accessibility events.
+# Usage: on_xvfb.sh [--session-bus] PROGRAM [ARGUMENT...]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,8 +15,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/env.sh"
 need_tools Xvfb xauth
 
+bus=false
+if [ "${1:-}" = --session-bus ]; then
+    bus=true
+    shift
+    command -v dbus-daemon >/dev/null || { echo "missing dbus-daemon"; exit 1; }
+fi
+
 new_scratch
 start_xvfb "$work" || exit 1
+if $bus; then
+    start_session_bus "$work" || { echo "no session bus with the accessibility bus"; exit 1; }
+fi
 export QT_QPA_PLATFORM=xcb
 # In a sanitizer build, LeakSanitizer would report what Qt's xcb platform
 # and libdbus keep to the end when they find no session bus (more of it

@@ -8,16 +8,21 @@ canvas again. What Orca says up to each sentence, and of the canvas as
 the focus comes to it, is printed.
 
 Orca needs no speech server to say what it would say: its debug log has
-every phrase as a line "SPEECH OUTPUT: '...'". The log goes to a terminal
-of this script's, where Orca writes it line by line, so each phrase can be
-read as soon as it is said. Orca handles the program's events in their
-order, so once it has spoken of a later one, it has said all it will of
-those before.
+every phrase as a line "SPEECH OUTPUT: '...'". Orca is started through
+orca_flushed.py, which has the log written through line by line, and the
+log is read as it grows, so each phrase is read as soon as it is said,
+never with a later press's output. Orca handles the program's events in
+their order, so once it has spoken of a later one, it has said all it
+will of those before.
 
 Checked for every press: Orca says the command's sentence once, in the
 texts the fields show, and nothing more of it when the focus comes back
 to the button; the canvas, when it gets the focus, is read with the
-description of its new picture.
+description of its new picture. Then a lesson's presses: every command
+after every other and after itself, by Space with the focus already on
+the button and by a click, with the same values and with changed ones;
+each press is heard once with its own sentence, and no sentence of
+another press is heard in its time.
 
 Usage: orca_speech.py SCRATCH-FOLDER (with DISPLAY and the session bus of
 orca_speech.sh)
@@ -27,7 +32,7 @@ import re
 import subprocess
 import sys
 import threading
-import tty
+import time
 
 from atspi_window import DriveError, wait_for_window, wait_until
 
@@ -49,11 +54,6 @@ class Orca:
     """Orca on the session bus, its phrases collected as it says them."""
 
     def __init__(self, work):
-        master, slave = os.openpty()
-        # Lines as they are written, with no carriage returns added.
-        tty.setraw(slave)
-        self._master = master
-        self._slave = slave
         self._phrases = []
         self._lock = threading.Lock()
         prefs = os.path.join(work, "orca")
@@ -61,28 +61,34 @@ class Orca:
         # No speech server is started: the phrases are logged all the same.
         env = dict(os.environ, SPEECHD_CMD=os.path.join(work, "no-speech-dispatcher"))
         self._output = open(os.path.join(work, "orca.out"), "wb")
-        self._log = open(os.path.join(work, "orca.log"), "wb")
+        self._path = os.path.join(work, "orca.log")
+        open(self._path, "wb").close()
+        here = os.path.dirname(os.path.abspath(__file__))
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
+            ["/usr/bin/python3", "-B", os.path.join(here, "orca_flushed.py"), "--replace",
+             "--user-prefs", prefs, "--debug-file", self._path],
             env=env, stdin=subprocess.DEVNULL, stdout=self._output, stderr=subprocess.STDOUT)
-        threading.Thread(target=self._read, daemon=True).start()
+        self._stopped = threading.Event()
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
 
     def _read(self):
+        """Follows the log as Orca writes it, a line at a time."""
         pending = b""
-        while True:
-            try:
-                chunk = os.read(self._master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            self._log.write(chunk)
-            *lines, pending = (pending + chunk).split(b"\n")
-            for line in lines:
-                match = PHRASE.search(line.decode("utf-8", "replace"))
-                if match:
-                    with self._lock:
-                        self._phrases.append(match.group(1))
+        with open(self._path, "rb") as log:
+            while True:
+                chunk = log.read(65536)
+                if not chunk:
+                    if self._stopped.is_set():
+                        return
+                    time.sleep(0.02)
+                    continue
+                *lines, pending = (pending + chunk).split(b"\n")
+                for line in lines:
+                    match = PHRASE.search(line.decode("utf-8", "replace"))
+                    if match:
+                        with self._lock:
+                            self._phrases.append(match.group(1))
 
     def mark(self):
         """Where the phrases said from now on begin."""
@@ -105,9 +111,6 @@ class Orca:
         except DriveError as error:
             raise DriveError(f"{error}; Orca said: {self.since(mark)}") from None
 
-    def flush(self):
-        self._log.flush()
-
     def stop(self):
         self.process.terminate()
         try:
@@ -115,10 +118,9 @@ class Orca:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self._stopped.set()
+        self._reader.join(10)
         self._output.close()
-        self._log.close()
-        os.close(self._slave)
-        os.close(self._master)
 
 
 def spoken(phrase, sentence):
@@ -239,6 +241,63 @@ class Listener:
                        f'"{sentence}" said {times} times after one {way} press of "{button}"')
 
 
+# The beginnings of the commands' sentences, after Orca 43's role name.
+SENTENCE_STARTS = ("X max ", "Точка X ", "Получившиеся углы ", "При этой скорости ")
+
+# A lesson's presses: every command after every other and after itself
+# (CC, CP, PP, PA, AA, AC, CA, AP, PC).
+LESSON = ["Бросок", "Бросок", "Показать точку", "Показать точку", "Попасть по точке",
+          "Попасть по точке", "Бросок", "Попасть по точке", "Показать точку", "Бросок"]
+
+# What each command's sentence says, from the fields once it is pressed.
+SENTENCES = {"Бросок": throw_sentence, "Показать точку": point_sentence,
+             "Попасть по точке": angles_sentence}
+
+
+def sentence_like(phrase):
+    text = phrase[len("notification "):] if phrase.startswith("notification ") else phrase
+    return text.startswith(SENTENCE_STARTS)
+
+
+class Lesson(Listener):
+    """Presses as a lesson has them, each judged by what Orca says from the
+    press until it echoes a Shift pressed after it: its own sentence once,
+    and no other."""
+
+    def press(self, button, way):
+        control = self.window.find(button)
+        if way == "Space":
+            if not control.is_focused():
+                self.tab_to(control)
+            mark = self.orca.mark()
+            self.window.key("space")
+        else:
+            mark = self.orca.mark()
+            control.click()
+        self.orca.wait_for(mark, sentence_like, f'Orca to say the sentence of "{button}"')
+        self.settle()
+        sentence = SENTENCES[button](self.window)
+        if button == "Попасть по точке" and not self.window.find("Получившийся угол 1, град").text():
+            sentence = "При этой скорости в точку не попасть."
+        said = [p for p in self.orca.since(mark) if sentence_like(p)]
+        print(f"-- {button} by {way}: {said}")
+        self.check(said == [said[0]] and spoken(said[0], sentence),
+                   f'"{button}" by {way}: Orca said {said} for "{sentence}"')
+        return sentence
+
+    def round(self, way):
+        """The lesson's presses one way; returns the sentences heard."""
+        return [self.press(button, way) for button in LESSON]
+
+    def changed(self, button, name, text, way):
+        """A command pressed, a field it reads changed, and pressed again:
+        the second sentence is another."""
+        before = self.press(button, way)
+        self.enter(name, text)
+        after = self.press(button, way)
+        self.check(before != after, f'"{button}" said "{after}" again after {name} became {text}')
+
+
 def main(work):
     orca = Orca(work)
     try:
@@ -284,12 +343,26 @@ def main(work):
             " попасть.")
         for name in ("Получившийся угол 1, град", "Получившийся угол 2, град"):
             listener.check(window.find(name).text() == "", f'"{name}" still shows an angle')
+
+        lesson = Lesson(window, orca)
+        lesson.enter("V\u043e, м/с", "20")
+        by_space = lesson.round("Space")
+        # The same presses by a click, with other values.
+        lesson.enter("V\u043e, м/с", "25")
+        lesson.enter("Y точки", "7.5")
+        by_click = lesson.round("click")
+        lesson.check(all(a != b for a, b in zip(by_space, by_click)),
+                     "a sentence stayed the same with other values")
+        # Each command again with the values it reads changed between.
+        lesson.changed("Бросок", "A, град", "30", "Space")
+        lesson.changed("Показать точку", "X точки", "12.5", "click")
+        lesson.changed("Попасть по точке", "V\u043e, м/с", "30", "Space")
+        listener.failures += lesson.failures
     except DriveError as error:
         print(error)
         print("-- everything Orca said:")
         for phrase in orca.since(0):
             print(f"   '{phrase}'")
-        orca.flush()
         for name in ("orca.log", "orca.out"):
             print(f"-- the end of {name}:")
             with open(os.path.join(work, name), errors="replace") as output:

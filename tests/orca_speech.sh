@@ -6,18 +6,44 @@
 # keyboard and mouse: a virtual X display, a private session bus with the
 # accessibility bus on it, a home of the test's own for Orca's settings,
 # the program, and orca_speech.py, which starts Orca and drives the window.
-# Orca ends every other Orca of the same user when it starts: never run
-# two of these at once.
-# Usage: orca_speech.sh PROGRAM
+# Orca's start script ends every other Orca of the same user when it
+# starts with --replace (pgrep -u UID -x orca, then SIGKILL): the test
+# runs in a PID namespace of its own, with its own /proc, where the only
+# Orca is the test's, and where everything it started ends with it. Where
+# the machine cannot make one, the test is skipped (status 77), never run
+# beside the user's own Orca. SCRIPT is another driver in its place, with
+# the same Orca: orca_keys.py.
+# Usage: orca_speech.sh PROGRAM [SCRIPT]
 set -euo pipefail
 # The window, its names and what Orca says are Cyrillic.
 export LC_ALL=C.UTF-8
-program=$1
+program=$1 script=${2:-orca_speech.py}
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../scripts/displays.sh"
-. "$here/../scripts/env.sh"
 
-need_tools Xvfb xdotool dbus-daemon dbus-send orca
+for tool in Xvfb xdotool dbus-daemon dbus-send orca pgrep; do
+    command -v "$tool" >/dev/null || { echo "skipped: not installed: $tool"; exit 77; }
+done
+
+if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
+    # A user namespace lets any user make the PID namespace; root can make
+    # one without.
+    for alone in "unshare --user --map-current-user" "unshare"; do
+        read -r -a command <<<"$alone --pid --mount --fork --mount-proc --kill-child"
+        if command -v unshare >/dev/null && "${command[@]}" true 2>/dev/null; then
+            BALLISTICS_ORCA_NAMESPACE=1 exec "${command[@]}" "$0" "$@"
+        fi
+    done
+    echo "SKIP: no private PID namespace can be made here (unshare --pid), and Orca's" \
+        "--replace would end every Orca of $(id -un)"
+    exit 77
+fi
+# In the namespace: the test is its first process, and no Orca is seen.
+[ "$$" -eq 1 ] || { echo "not the first process of a PID namespace of its own"; exit 1; }
+if pgrep -x orca >/dev/null; then
+    echo "an Orca is seen from the test's PID namespace: $(pgrep -a -x orca)"
+    exit 1
+fi
+. "$here/../scripts/displays.sh"
 
 new_scratch
 fail() {
@@ -37,4 +63,4 @@ start_xvfb "$work" || fail "no X display"
 start_session_bus "$work" || fail "no session bus with the accessibility bus"
 "$program" 2>"$work/app.log" &
 
-/usr/bin/python3 -B "$here/orca_speech.py" "$work" || fail "what Orca said was not what the window shows"
+/usr/bin/python3 -B "$here/$script" "$work" || fail "$script: what Orca said or what the window read was not right"

@@ -23,16 +23,27 @@ bare=$work/bare/$(basename "$program")
 cp "$program" "$bare"
 printf '[Paths]\nPlugins = plugins\n' >"$work/bare/qt.conf"
 
-dead=":$((9000 + RANDOM % 900))"
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 
-# environment | program | the line expected on stderr
+# A dead X display that no server can hold: the program runs in network
+# and mount namespaces of its own, where no other process's abstract
+# socket is seen and /tmp (with /tmp/.X11-unix) is an empty file system.
+# Where the machine makes no such namespace, that case is skipped and the
+# test says so.
+dead=":0"
+alone=(unshare --user --map-root-user --net --mount sh -c 'mount -t tmpfs none /tmp && exec "$@"' sh)
+if ! "${alone[@]}" true 2>/dev/null; then
+    alone=()
+fi
+
+# environment | program | the line expected on stderr; a program of
+# "alone:PROGRAM" runs in those namespaces.
 case $system in
     linux)
         cases=(
             "|$program|ballistics: cannot open an X display: DISPLAY is not set"
-            "DISPLAY=$dead|$program|ballistics: cannot open the X display \"$dead\""
+            "DISPLAY=$dead|alone:$program|ballistics: cannot open the X display \"$dead\""
             "WAYLAND_DISPLAY=no-such-compositor XDG_RUNTIME_DIR=$runtime|$program|ballistics: cannot open the Wayland display \"no-such-compositor\"; cannot open an X display: DISPLAY is not set"
             "QT_QPA_PLATFORM=xcb|$program|ballistics: cannot open an X display: DISPLAY is not set"
             "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime|$bare|ballistics: the Qt platform plugin \"wayland\" is not installed"
@@ -51,14 +62,24 @@ case $system in
         ;;
 esac
 
-failed=0
+failed=0 skipped=0
 cd "$work"
 ulimit -c unlimited 2>/dev/null || true
 for entry in "${cases[@]}"; do
     IFS='|' read -r environment binary expected <<<"$entry"
     read -r -a settings <<<"$environment"
+    wrapper=()
+    if [[ $binary = alone:* ]]; then
+        binary=${binary#alone:}
+        if [ ${#alone[@]} -eq 0 ]; then
+            echo "[$environment] skipped: this machine makes no private network and mount namespace (unshare)"
+            skipped=1
+            continue
+        fi
+        wrapper=("${alone[@]}")
+    fi
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
-        "${run[@]}" "$binary" >/dev/null 2>"$work/err"
+        "${wrapper[@]}" "${run[@]}" "$binary" >/dev/null 2>"$work/err"
     status=$?
     # Windows ends its lines with CR LF.
     err=$(tr -d '\r' <"$work/err")
@@ -73,4 +94,7 @@ for entry in "${cases[@]}"; do
         failed=1
     fi
 done
+if [ $failed -eq 0 ] && [ $skipped -ne 0 ]; then
+    exit 77
+fi
 exit $failed

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -40,6 +41,22 @@ using testing::Probe;
 using testing::WindowDriver;
 
 namespace {
+
+// Qt keeps the user's settings under XDG_CONFIG_HOME: here a folder of
+// this run's own, made empty before the application starts, so that
+// nothing an earlier run left anywhere counts.
+class FreshSettings {
+public:
+    FreshSettings()
+    {
+        if (m_folder.isValid())
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+const FreshSettings freshSettings;
 
 // Calls act with the first window of type T that opens as a modal dialog
 // or a popup, from inside the event loop that runs it, once it is shown.
@@ -209,6 +226,7 @@ private slots:
     void printToPdf_data();
     void printToPdf();
     void printFails();
+    void printFailsSaysSo();
 
 private:
     QTemporaryDir m_scratch;
@@ -221,6 +239,7 @@ void TestPictureOut::initTestCase()
     ballistics::setUpQt(*qApp);
     // Where Qt keeps the user's settings here, which must stay empty.
     QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
+    QCOMPARE(filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME")), QStringList());
     // The file dialog opens on no desktop's own dialog here: Qt's own,
     // which the test can type into.
     QVERIFY(!QFileDialog().testOption(QFileDialog::DontUseNativeDialog));
@@ -573,6 +592,51 @@ void TestPictureOut::printFails()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QPainter::begin")));
     QVERIFY(!ballistics::printOnPage(printer, lesson.canvas->surface()));
     QCOMPARE(filesUnder(m_home), QStringList());
+}
+
+// The same from Ctrl+P, as a teacher meets it: the print dialog given a
+// file in a folder that goes as the dialog closes (a memory stick pulled
+// out), so that the printer cannot start; a warning in Russian, no file,
+// and the picture as it was.
+void TestPictureOut::printFailsSaysSo()
+{
+    Lesson lesson;
+    const QString folder = m_home + QStringLiteral("/флешка");
+    const QString path = folder + QStringLiteral("/рисунок.pdf");
+    const QImage picture = lesson.driver.canvas().copy();
+    QString title;
+    QString message;
+    WhenShown<QMessageBox> close([&](QMessageBox* box) {
+        title = box->windowTitle();
+        message = box->text();
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    bool toFile = false;
+    WhenShown<QPrintDialog> answer([&](QPrintDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        toFile = name && name->isEnabled() && buttons;
+        if (!toFile) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        QVERIFY(QDir().mkpath(folder));
+        name->setText(path);
+        QObject::connect(dialog, &QDialog::accepted,
+                         [folder] { QDir(folder).removeRecursively(); });
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QPainter::begin")));
+    QTest::keySequence(lesson.canvas, QKeySequence::Print);
+    QVERIFY(answer.shown());
+    QVERIFY2(toFile, "the print dialog offers no file to print to");
+    QVERIFY(QTest::qWaitFor([&] { return close.shown(); }));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(title, QStringLiteral("Печать"));
+    QCOMPARE(message, QStringLiteral("Не удалось напечатать рисунок."));
+    QCOMPARE(filesUnder(m_home), QStringList());
+    QCOMPARE(lesson.driver.canvas(), picture);
 }
 
 QTEST_MAIN(TestPictureOut)

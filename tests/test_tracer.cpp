@@ -165,9 +165,9 @@ void TestTracer::positionsHaveTheBitsOfPositionAt()
                 ++same;
             else if (first.isEmpty())
                 first = QStringLiteral("the dot at t = %1 is at %2, %3, not at %4, %5")
-                            .arg(testing::bitsOf(times[i]), testing::bitsOf(xs[i]),
-                                 testing::bitsOf(ys[i]), testing::bitsOf(p.x),
-                                 testing::bitsOf(p.y - offset));
+                            .arg(testing::bitsText(times[i]), testing::bitsText(xs[i]),
+                                 testing::bitsText(ys[i]), testing::bitsText(p.x),
+                                 testing::bitsText(p.y - offset));
         }
     });
     QVERIFY2(first.isEmpty(), qPrintable(first));

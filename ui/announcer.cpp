@@ -26,7 +26,6 @@ void Announcer::announce(const QString& sentence)
 {
     QAccessibleAnnouncementEvent event(m_speaker, sentence);
     QAccessible::updateAccessibility(&event);
-    emit announced(sentence);
 }
 
 #else
@@ -53,7 +52,6 @@ void Announcer::announce(const QString& sentence)
     m_speaker->hide();
     m_speaker->setAccessibleName(sentence);
     m_speaker->show();
-    emit announced(sentence);
 }
 
 #endif

@@ -25,10 +25,6 @@ public:
 
     void announce(const QString& sentence);
 
-signals:
-    /// The sentence has been passed on to assistive technology.
-    void announced(const QString& sentence);
-
 private:
     // The accessible object the sentence comes from.
     QWidget* m_speaker;

@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Windows program as it ships, in an NSIS installer and a zip: beside
-# ballistics.exe the Qt DLLs it links, the window platform and Windows
-# style plugins, and MinGW's runtime, all stripped; the licences of all of
-# them beside. The build folder gets the same DLLs and plugins, so that the
-# program runs from there as it runs installed.
+# ballistics.exe the Qt DLLs it links, the window platform plugin, and
+# MinGW's runtime, all stripped; the licences of all of them beside. The
+# build folder gets the same DLLs and plugin, so that the program runs from
+# there as it runs installed. No style plugin ships: the program sets Qt's
+# Fusion style, built into Qt6Widgets.dll, before it makes its window, and
+# the style that QApplication makes at its start (Windows' own, from its
+# plugin where there is one, else Qt's built-in Windows style) is
+# replaced unseen.
 
 # The folder of ballistics.exe, where Windows looks for its DLLs first and
 # Qt for its plugins.
@@ -27,8 +31,6 @@ foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     list(APPEND runtime_dlls ${path})
 endforeach()
 
-include(windows/style_plugin.cmake)
-
 # Each shipped program file stripped into the program's folder, at the
 # place it has there: "SOURCE|PLACE" pairs.
 set(shipped
@@ -36,8 +38,7 @@ set(shipped
     "$<TARGET_FILE:Qt6::Gui>|Qt6Gui.dll"
     "$<TARGET_FILE:Qt6::Widgets>|Qt6Widgets.dll"
     "$<TARGET_FILE:Qt6::PrintSupport>|Qt6PrintSupport.dll"
-    "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>|platforms/qwindows.dll"
-    "$<TARGET_FILE:${windows_style_plugin}>|${windows_style_dll}")
+    "$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>|platforms/qwindows.dll")
 foreach(path ${runtime_dlls})
     get_filename_component(name ${path} NAME)
     list(APPEND shipped "${path}|${name}")
@@ -159,7 +160,6 @@ set(source_line "")
 if(BALLISTICS_HOMEPAGE)
     set(source_line "Its source: ${BALLISTICS_HOMEPAGE}\n")
 endif()
-string(REPLACE "/" "\\" windows_style_file ${windows_style_dll})
 configure_file(windows/third-party.txt.in ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt DESTINATION .)

@@ -18,7 +18,9 @@ inline bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-inline QString bitsOf(double v)
+/// A double as a failure message shows it: its bits in hex and its
+/// decimal value (doublebits.h's bitsOf is its bits as one integer).
+inline QString bitsText(double v)
 {
     // QString::asprintf knows no %a.
     char text[64];
@@ -36,5 +38,5 @@ inline QString bitsOf(double v)
         const double expected_ = (expected);                                                       \
         if (!testing::sameBits(actual_, expected_))                                                \
             QFAIL(qPrintable(QStringLiteral(#actual " is %1, expected %2")                         \
-                                 .arg(testing::bitsOf(actual_), testing::bitsOf(expected_))));     \
+                                 .arg(testing::bitsText(actual_), testing::bitsText(expected_)))); \
     } while (false)

@@ -5,9 +5,11 @@
 """What the page says in Russian where it cannot show the window yet, or at
 all: while the program loads (its .wasm held back by a slow server), and
 then no more once the window shows; where the browser has no WebAssembly,
-or no WebGL; and where the program's files cannot be loaded.
+or no WebGL; where the program's files cannot be loaded; and where the
+program, once its window shows, stops (the tests' copy of the program,
+which aborts on demand).
 
-Usage: page_messages.py PAGE-FOLDER loading|no-wasm|no-webgl|missing"""
+Usage: page_messages.py PAGE-FOLDER loading|no-wasm|no-webgl|missing|stopped"""
 
 import os
 import shutil
@@ -30,6 +32,7 @@ CASES = {
     "no-wasm": ([], "delete globalThis.WebAssembly;", "нет WebAssembly"),
     "no-webgl": (["--disable-webgl", "--disable-3d-apis"], None, "WebGL"),
     "missing": ([], None, "Не удалось загрузить программу"),
+    "stopped": ([], None, "Программа остановилась из-за ошибки"),
 }
 
 MESSAGE = "document.getElementById('message').hidden ? '' : " \
@@ -57,6 +60,12 @@ def main(argv):
         if before:
             browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         browser.call("Page.navigate", {"url": server.url("ballistics.html")})
+        if case == "stopped":
+            shown = browser.wait_for("document.getElementById('message').hidden"
+                                     " && !!window.ballisticsProbe && !!" + CANVAS, 60)
+            check(shown, "the window never showed")
+            browser.evaluate("(() => { try { window.ballisticsProbe.abort(); } catch (e) {}"
+                             " return true; })()")
         said = browser.wait_for("document.readyState === 'complete' && (%s).includes(%r)"
                                 % (MESSAGE, words), 30)
         text = browser.evaluate(MESSAGE)

@@ -6,7 +6,8 @@
 is drawn: Ctrl+C puts the very pixels the canvas shows on the clipboard,
 Ctrl+S has the browser download them as рисунок.png (at 96 dots per inch,
 its size on screen), and Ctrl+P prints, through the browser's print, a page
-of the picture alone drawn anew at 300 dots per inch. The canvas's context
+of the picture alone drawn anew at 300 dots per inch, which on A4 spans the
+paper's width between its margins on one sheet. The canvas's context
 menu, opened by the mouse, offers the same and leaves the page running:
 its second entry downloads the picture again.
 
@@ -15,6 +16,7 @@ Usage: page_picture.py PAGE-FOLDER LAYOUT-SOURCE"""
 import base64
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -36,7 +38,8 @@ if (window !== window.top) {
     window.print = function () {
         const image = document.querySelector("img");
         window.top.ballisticsPrinted = {width: image.naturalWidth, height: image.naturalHeight,
-                                        alone: document.body.children.length === 1};
+                                        alone: document.body.children.length === 1,
+                                        page: document.documentElement.outerHTML};
         window.dispatchEvent(new Event("afterprint"));
     };
 }
@@ -58,6 +61,62 @@ CLIPBOARD_PNG = """(async () => {
 
 def ink(rows):
     return sum(1 for row in rows for i in range(0, len(row), 4) if row[i] < 128)
+
+
+# A4 in inches, and the browser's default margins of a printed page.
+PAPER = (8.27, 11.69)
+MARGIN = 0.4
+
+
+def on_paper(page, picture):
+    """The page that was printed, as the browser prints it on A4: one
+    sheet, on which the picture, whose axes reach its edges, spans the
+    width between the margins and keeps its proportions."""
+    browser = Browser(1280, 720)
+    scratch = tempfile.mkdtemp(prefix="ballistics-print-")
+    try:
+        browser.call("Page.enable")
+        browser.call("Page.navigate", {"url": "data:text/html;charset=utf-8;base64,"
+                                       + base64.b64encode(page.encode()).decode()})
+        check(browser.wait_for("document.readyState === 'complete'"
+                               " && document.querySelector('img').complete", 30),
+              "the printed page did not load again")
+        pdf = browser.call("Page.printToPDF", {
+            "paperWidth": PAPER[0], "paperHeight": PAPER[1], "marginTop": MARGIN,
+            "marginBottom": MARGIN, "marginLeft": MARGIN, "marginRight": MARGIN}, timeout=60)
+        path = os.path.join(scratch, "printed.pdf")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(pdf["data"]))
+    except ProtocolError as error:
+        fail(str(error))
+    finally:
+        browser.close()
+    try:
+        info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+        pages = int(next(line.split()[1] for line in info.splitlines() if line.startswith("Pages:")))
+        check(pages == 1, "the picture was printed on %d sheets, not one" % pages)
+        dpi = 50
+        subprocess.run(["pdftoppm", "-r", str(dpi), "-png", "-singlefile", path,
+                        os.path.join(scratch, "sheet")], check=True)
+        with open(os.path.join(scratch, "sheet.png"), "rb") as f:
+            width, height, rows, _ = png_pixels(f.read())
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    dark = [(x, y) for y, row in enumerate(rows) for x in range(width) if row[4 * x] < 128]
+    check(dark, "the printed sheet is blank")
+    left, right = min(x for x, _ in dark), max(x for x, _ in dark)
+    top, bottom = min(y for _, y in dark), max(y for _, y in dark)
+    across = (PAPER[0] - 2 * MARGIN) * dpi
+    slack = 3
+    check(abs(right - left + 1 - across) <= slack and abs(left - MARGIN * dpi) <= slack,
+          "the picture spans %d to %d of the sheet's %d pixels, not its width between the"
+          " margins, %d pixels from %d" % (left, right, width, across, MARGIN * dpi))
+    ratio = picture[1] / picture[0]
+    check(abs((bottom - top + 1) - (right - left + 1) * ratio) <= slack,
+          "the picture printed %d x %d pixels, not in its proportions %d x %d"
+          % (right - left + 1, bottom - top + 1, *picture))
+    print("on A4: one sheet, the picture across its width between the margins, %d x %d"
+          " pixels at %d dots per inch" % (right - left + 1, bottom - top + 1, dpi))
 
 
 def main(argv):
@@ -120,6 +179,7 @@ def main(argv):
         check((printed["width"], printed["height"]) == expected and printed["alone"],
               "printed %s, not the picture alone at %d x %d" % (printed, *expected))
         print("printed: the picture alone, %d x %d pixels" % expected)
+        printed_page = printed["page"]
         # Once printed, the keys go to the window again: Ctrl+C on the
         # canvas copies once more.
         browser.evaluate("navigator.clipboard.writeText('')")
@@ -154,6 +214,7 @@ def main(argv):
         browser.close()
         server.stop()
         shutil.rmtree(downloads, ignore_errors=True)
+    on_paper(printed_page, expected)
     print("page_picture: passed")
     return 0
 

@@ -3,8 +3,9 @@
 
 // What the browser tests ask the window that the page cannot see: where a
 // control lies, what it holds, which one has the focus, and the window's
-// title and size. Built into the tests' copy of the program only, never into the
-// page that is served; the page's script finds it as window.ballisticsProbe.
+// title and size; and an abort on demand. Built into the tests' copy of
+// the program only, never into the page that is served; the page's script
+// finds it as window.ballisticsProbe.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdlib>
 #include <string>
 
 using emscripten::val;
@@ -81,11 +83,18 @@ val windowSize()
         : val::null();
 }
 
+// Ends the running program as a fault of its own would: the page must
+// then say that the program stopped, not that it could not load.
+void abortProgram()
+{
+    std::abort();
+}
+
 void publish()
 {
     val probe = val::object();
     for (const char* name :
-         {"controlRect", "controlText", "focusedControl", "windowTitle", "windowSize"})
+         {"controlRect", "controlText", "focusedControl", "windowTitle", "windowSize", "abort"})
         probe.set(name, val::module_property((std::string("ballisticsProbe_") + name).c_str()));
     val::global("window").set("ballisticsProbe", probe);
 }
@@ -99,6 +108,7 @@ EMSCRIPTEN_BINDINGS(ballistics_probe)
     emscripten::function("ballisticsProbe_focusedControl", &focusedControl);
     emscripten::function("ballisticsProbe_windowTitle", &windowTitle);
     emscripten::function("ballisticsProbe_windowSize", &windowSize);
+    emscripten::function("ballisticsProbe_abort", &abortProgram);
 }
 
 Q_COREAPP_STARTUP_FUNCTION(publish)

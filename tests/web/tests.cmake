@@ -10,12 +10,12 @@ set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
 foreach(screen desktop phone)
     add_test(NAME page_${screen}
         COMMAND ${web}/page_smoke.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp ${screen})
-    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180)
+    set_tests_properties(page_${screen} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
 # The picture copied, saved and printed through the browser, by the
-# canvas's keys.
-add_test(NAME page_picture
+# canvas's keys; the printed page is read back with poppler-utils.
+ballistics_add_tool_test(page_picture desktop NEEDS pdfinfo pdftoppm
     COMMAND ${web}/page_picture.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
 set_tests_properties(page_picture PROPERTIES TIMEOUT 180)
 
@@ -33,7 +33,7 @@ ballistics_page(${probe_dir} ballistics_probe)
 # each its own way.
 foreach(phone android iphone)
     add_test(NAME page_touch_${phone} COMMAND ${web}/page_touch.py ${probe_dir} ${phone})
-    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180)
+    set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
 # The results digest in the browser, to be compared with a desktop build's
@@ -47,5 +47,9 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
 foreach(case loading no-wasm no-webgl missing)
     add_test(NAME page_message_${case}
         COMMAND ${web}/page_messages.py ${BALLISTICS_PAGE_DIR} ${case})
-    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120)
+    set_tests_properties(page_message_${case} PROPERTIES TIMEOUT 120 LABELS desktop)
 endforeach()
+# And where the program stops once its window shows: the tests' copy,
+# aborted on purpose.
+add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
+set_tests_properties(page_message_stopped PROPERTIES TIMEOUT 120 LABELS desktop)

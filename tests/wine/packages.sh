@@ -8,12 +8,12 @@
 # The zip, unpacked, and the installer, run silently into a fresh Wine
 # prefix, each start the program, whose window opens on a virtual X
 # display; the uninstaller leaves nothing of it behind.
-# Usage: packages.sh BUILD-DIR PACKAGE-DIR STYLE-PLUGIN
-#   STYLE-PLUGIN  the Windows style plugin of the build's Qt, as it ships
-#                 (styles/qmodernwindowsstyle.dll since Qt 6.7)
+# No style plugin ships: the program draws in Qt's Fusion style, which is
+# part of Qt6Widgets.dll.
+# Usage: packages.sh BUILD-DIR PACKAGE-DIR
 set -euo pipefail
 export LC_ALL=C.UTF-8
-build=$1 packages=$2 style_plugin=$3
+build=$1 packages=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
 . "$here/window.sh"
@@ -49,11 +49,12 @@ folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)
 find "$folder" -type f -printf '%P\n' | sort >"$work/files"
 for file in ballistics.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
     libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll \
-    "$style_plugin" translations/qtbase_ru.qm LICENSE.txt THIRD-PARTY.txt \
+    translations/qtbase_ru.qm LICENSE.txt THIRD-PARTY.txt \
     licenses/LGPL-3.txt licenses/qt6-base.txt licenses/gmp.txt licenses/mpfr4.txt \
     licenses/gcc-mingw-w64.txt licenses/mingw-w64.txt licenses/qt6-translations.txt; do
     check "the zip has $file" grep -qx "$file" "$work/files"
 done
+check "the zip has no style plugin" bash -c '! grep -q "^styles/" "$1"' sh "$work/files"
 
 # A PE file is stripped when it has neither debugging sections nor
 # entries in its symbol table. (grep reads every line here: one that stops

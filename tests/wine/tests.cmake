@@ -15,29 +15,29 @@ set_tests_properties(test_translations_in_ru_RU PROPERTIES RUN_SERIAL TRUE)
 add_test(NAME command_line
     COMMAND ${PROJECT_SOURCE_DIR}/tests/command_line.sh $<TARGET_FILE:ballistics> ${PROJECT_VERSION}
         ${wine_run})
+set_tests_properties(command_line PROPERTIES LABELS desktop)
 
 # The same started from a console, which a program of the window
 # subsystem is not handed: it writes to that console all the same.
 add_test(NAME console COMMAND ${CMAKE_CURRENT_LIST_DIR}/console.sh $<TARGET_FILE:ballistics> ${wine_run})
+set_tests_properties(console PROPERTIES LABELS desktop)
 
 # A platform plugin missing: one line and status 1, as on Linux.
 add_test(NAME startup_failures
     COMMAND ${PROJECT_SOURCE_DIR}/tests/startup_failures.sh windows $<TARGET_FILE:ballistics>
         ${wine_run})
+set_tests_properties(startup_failures PROPERTIES LABELS desktop SKIP_RETURN_CODE 77)
 
 # The real window on a virtual X display, typed into through the Tab order
 # and read back through the clipboard, run from the build's folder of the
 # program, which holds what the zip holds.
 add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>)
-set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
+set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240 LABELS desktop)
 
-# The installer and the zip, made, installed, started and uninstalled;
-# they hold the Windows style plugin of this Qt.
-include(${PROJECT_SOURCE_DIR}/packaging/windows/style_plugin.cmake)
+# The installer and the zip, made, installed, started and uninstalled.
 add_test(NAME windows_packages
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages
-        ${windows_style_dll})
-set_tests_properties(windows_packages PROPERTIES TIMEOUT 900)
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages)
+set_tests_properties(windows_packages PROPERTIES TIMEOUT 900 LABELS package)
 
 # The results digest under Wine as one command, for tests/same_bits.sh to
 # compare with the Linux build's.

@@ -30,9 +30,9 @@ set(wine_run ${CMAKE_CURRENT_LIST_DIR}/run.sh ${wine_prefix}
 set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_run})
 
 add_test(NAME wine_prefix COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefix.sh ${wine_prefix})
-set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300 LABELS fixture)
 add_test(NAME wine_stop COMMAND ${CMAKE_CURRENT_LIST_DIR}/prefix.sh --stop ${wine_prefix})
-set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine LABELS fixture)
 
 # Every test of the folder so far, but the two above, runs in that prefix.
 function(ballistics_tests_need_wine)
