@@ -21,4 +21,10 @@ void addEmbeddedFonts();
 /// fields when they are tapped, and keeps it up while the user types.
 void serveTouchKeyboard(QWidget* window);
 
+/// Keeps the window filling the place its screen gives it, at its own
+/// size in logical pixels, when that place changes size: the browser's
+/// page scales it anew as the browser's window is resized or the phone
+/// turned.
+void fitToScreen(QWidget* window);
+
 } // namespace ballistics

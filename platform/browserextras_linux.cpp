@@ -11,4 +11,7 @@ void addEmbeddedFonts() { }
 // The desktop's input methods serve the toolkit themselves.
 void serveTouchKeyboard(QWidget*) { }
 
+// A desktop's window keeps its size; the screen does not change it.
+void fitToScreen(QWidget*) { }
+
 } // namespace ballistics

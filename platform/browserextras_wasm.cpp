@@ -7,9 +7,21 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QString>
+#include <QWindow>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
 
 namespace ballistics {
 
@@ -34,6 +46,44 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Text that reached the page's text input for the phone's keyboard without
+// a key of its own: a word or number the keyboard composed, a suggestion,
+// text inserted at once. Qt 6.4 hands on only its last character; here it
+// goes to the focused field whole, as the field's preedit while the
+// keyboard composes and committed once it is done. The input is emptied
+// after each commit, as the toolkit does, so that it never holds a field's
+// text twice.
+void takeKeyboardText(emscripten::val event)
+{
+    emscripten::val input = event["target"];
+    if (!input["tagName"].isString() || input["tagName"].as<std::string>() != "INPUT")
+        return;
+    event.call<void>("stopPropagation");
+    QObject* focus = QGuiApplication::focusObject();
+    const QString text = QString::fromStdString(input["value"].as<std::string>());
+    const bool composing = event["type"].as<std::string>() == "input"
+        && event["isComposing"].as<bool>();
+    if (composing) {
+        QInputMethodEvent preedit(
+            text, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, text.size(), 1)});
+        if (focus)
+            QCoreApplication::sendEvent(focus, &preedit);
+        return;
+    }
+    input.set("value", std::string());
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    if (focus)
+        QCoreApplication::sendEvent(focus, &commit);
+}
+
+EMSCRIPTEN_BINDINGS(ballistics_keyboard_text)
+{
+    emscripten::function("ballisticsKeyboardText", &takeKeyboardText);
+}
+#endif
 
 } // namespace
 
@@ -61,6 +111,48 @@ void serveTouchKeyboard(QWidget* window)
     auto* tap = new TapOpensKeyboard(window);
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         field->installEventFilter(tap);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Ahead of the toolkit's own handler of the input, which is the
+    // input's and so comes after the page's capturing one.
+    emscripten::val page = emscripten::val::global("window");
+    for (const char* type : {"input", "compositionend"})
+        page.call<void>("addEventListener", std::string(type),
+                        emscripten::val::module_property("ballisticsKeyboardText"),
+                        emscripten::val(true));
+#endif
+}
+
+void fitToScreen(QWidget* window)
+{
+    // The page sets its place in page pixels, which are the toolkit's
+    // screen's own; the window's scale is the toolkit's factor from those
+    // to the window's logical pixels, its environment's QT_SCALE_FACTOR at
+    // the start, then a factor of the screen's own on top.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal startScale = QHighDpiScaling::factor(screen);
+    // Queued: the screen's factor is set out of its own change.
+    QObject::connect(
+        screen, &QScreen::geometryChanged, window,
+        [window, screen, startScale] {
+            // The toolkit has given the window, as large as the screen
+            // was, the screen's new size in logical pixels at the old
+            // scale; at the new one it has its own size again.
+            const QSize own = window->minimumSize();
+            const qreal scale = qreal(screen->handle()->geometry().height()) / own.height();
+            if (scale <= 0 || qFuzzyCompare(scale, QHighDpiScaling::factor(screen)))
+                return;
+            QHighDpiScaling::setScreenFactor(screen, scale / startScale);
+            // Its place in the screen's pixels, said again, is its own
+            // size at the new scale; it is painted anew at the pixel
+            // ratio that comes with it.
+            QWindow* handle = window->windowHandle();
+            if (!handle || !handle->handle())
+                return;
+            QWindowSystemInterface::handleGeometryChange<
+                QWindowSystemInterface::SynchronousDelivery>(handle, handle->handle()->geometry());
+            window->update();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace ballistics

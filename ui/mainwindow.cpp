@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_announcer = new Announcer(this);
     pic1->setAccessibleDescription(spoken::emptyPicture());
     serveTouchKeyboard(this);
+    fitToScreen(this);
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
     connect(Command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);

@@ -36,6 +36,15 @@ foreach(phone android iphone)
     set_tests_properties(page_touch_${phone} PROPERTIES TIMEOUT 180 LABELS desktop)
 endforeach()
 
+# The window fitted and painted whole on screens of every size and pixel
+# ratio, on phones both ways, and again once resized or turned, compared
+# with the full-size window; a phone keyboard's text handed over in one
+# piece, inserted at once or composed.
+add_test(NAME page_fit COMMAND ${web}/page_fit.py ${probe_dir})
+set_tests_properties(page_fit PROPERTIES TIMEOUT 300 LABELS desktop)
+add_test(NAME page_compose COMMAND ${web}/page_compose.py ${probe_dir})
+set_tests_properties(page_compose PROPERTIES TIMEOUT 180 LABELS desktop)
+
 # The results digest in the browser, to be compared with a desktop build's
 # by tests/same_bits.sh: a program of its own name that runs it there.
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
