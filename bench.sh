@@ -6,10 +6,10 @@
 # Benchmark, e.g. ./bench.sh --benchmark_format=json > bench.json
 set -euo pipefail
 cd "$(dirname "$0")"
+. scripts/env.sh
 ./scripts/deps.sh test
 cmake --preset bench >/dev/null
 # The benchmarks, and the two programs whose start-up bench/startup.sh
 # measures, with the window's data it finds the window's title in.
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --build --preset bench >&2
 exec ./build/bench/bench/ballistics_bench "$@"

@@ -15,8 +15,8 @@ fi
 if [ "${1:-}" = web ]; then
     exec ./scripts/run-web.sh
 fi
+. scripts/env.sh
 ./scripts/deps.sh run
 cmake --preset release >/dev/null
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --build --preset release
 exec ./build/release/app/ballistics "$@"

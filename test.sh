@@ -26,9 +26,8 @@ case ${1:-} in
         exit 2
         ;;
 esac
+. scripts/env.sh
 ./scripts/deps.sh test
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 if [ "${1:-}" = quick ]; then
     echo "== the quick tier: build and test, all but the package builds and Orca"

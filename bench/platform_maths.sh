@@ -13,6 +13,7 @@
 set -euo pipefail
 qt=$1 n=${2:-1000000}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../scripts/env.sh"
 root=$here/..
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,8 +35,7 @@ for f in sin cos tan atan sqrt pow; do
 done
 
 "$work/linux" "$n" >"$work/linux.txt" &
-WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    wine "$work/windows.exe" "$n" 2>/dev/null | tr -d '\r' >"$work/windows.txt"
+WINEPREFIX=$work/wine WINEDEBUG=-all wine "$work/windows.exe" "$n" 2>/dev/null | tr -d '\r' >"$work/windows.txt"
 wait
 WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true
 

@@ -8,15 +8,13 @@
 # very build. Two runs on one commit give the same bytes.
 # Usage: packaging/build-deb.sh BUILD-DIR -DBALLISTICS_MAINTAINER="Name <address>" [-DBALLISTICS_HOMEPAGE=URL] [cmake options]
 set -euo pipefail
-# CMake's and CTest's own job counts, every core where they are not set.
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 [ $# -ge 1 ] || { sed -n 's/^# Usage: //p' "$0"; exit 2; }
 source=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 shift
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
+. "$source/scripts/env.sh"
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then

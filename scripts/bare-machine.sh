@@ -34,10 +34,9 @@ done
 [ -z "$cross_cache" ] || [ -d "$cross_cache" ] || { echo "no folder $cross_cache"; exit 1; }
 source=$(cd "$(dirname "$0")/.." && pwd)
 . "$source/scripts/displays.sh"
+. "$source/scripts/env.sh"
 [ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap and chroot)"; exit 1; }
-for tool in debootstrap unshare Xvfb xdotool git; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+need_tools debootstrap unshare Xvfb xdotool git
 
 # The mirror that apt on this machine uses.
 mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)

@@ -13,7 +13,10 @@
 #                                (./run.sh web)
 #   scripts/deps.sh web-test     the test set, the page's and the browser its
 #                                tests run in (./test.sh web)
-# With no argument it installs the test set.
+#   scripts/deps.sh cross-windows, cross-web
+#                                what scripts/cross-qt.sh needs to build the
+#                                Qt, GMP and MPFR of that target and check them
+# With no argument it installs the test set; with several, each of them.
 set -euo pipefail
 
 # Building and running.
@@ -74,6 +77,25 @@ windows_packages=(
 # The browser's page: the C++ compiler for WebAssembly, whose JavaScript
 # tools run on node, and the build tool of the Qt it builds with.
 web_packages=(emscripten nodejs ninja-build)
+# Qt, GMP and MPFR for Windows and the browser, from Debian's sources
+cross_packages=(
+  # Qt's host tools (moc, rcc, uic) and CMake packages, which the cross
+  # builds use instead of building their own
+  qt6-base-dev qt6-base-dev-tools
+  # fetching and unpacking Debian's source packages
+  dpkg-dev xz-utils
+  # Qt's build
+  cmake ninja-build perl python3
+  # GMP's and MPFR's build: GMP's Debian patch changes its configure.ac,
+  # and GMP runs a few generators built for this machine
+  make gcc autoconf automake libtool m4
+)
+cross_windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  # the checks: the programs under Wine, text in the Liberation fonts
+  wine wine64 fonts-liberation2
+)
+cross_web_packages=(emscripten nodejs)
 web_test_packages=(
   # the browser that the page's tests run in, headless
   chromium
@@ -81,21 +103,26 @@ web_test_packages=(
   firefox-esr
 )
 
-case ${1:-test} in
-  run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  screenshots) packages=("${run_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}") ;;
-  windows) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
-  web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
-  web-test)
-    packages=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
-      "${web_test_packages[@]}")
-    ;;
-  *)
-    echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test]" >&2
-    exit 2
-    ;;
-esac
+packages=()
+for set in "${@:-test}"; do
+  case $set in
+    run) packages+=("${run_packages[@]}") ;;
+    test) packages+=("${run_packages[@]}" "${test_packages[@]}") ;;
+    screenshots) packages+=("${run_packages[@]}" "${test_packages[@]}" "${screenshot_packages[@]}") ;;
+    windows) packages+=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+    web) packages+=("${run_packages[@]}" "${web_packages[@]}") ;;
+    web-test)
+      packages+=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
+        "${web_test_packages[@]}")
+      ;;
+    cross-windows) packages+=("${cross_packages[@]}" "${cross_windows_packages[@]}") ;;
+    cross-web) packages+=("${cross_packages[@]}" "${cross_web_packages[@]}") ;;
+    *)
+      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|cross-windows|cross-web]..." >&2
+      exit 2
+      ;;
+  esac
+done
 
 release=unknown
 if [ -r /etc/os-release ]; then
@@ -123,7 +150,19 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
+# Another apt at work holds its locks: this one waits for them, 15 minutes
+# at most. apt 2.6's update fails at once where the lists' lock is held,
+# whatever its timeout: it tries again until then.
+wait_locks=(-o DPkg::Lock::Timeout=900)
+deadline=$((SECONDS + 900))
+until log=$("${sudo[@]}" env LC_ALL=C apt-get "${wait_locks[@]}" update -qq 2>&1); do
+  if ! grep -q '^E: Could not get lock' <<<"$log" || [ $SECONDS -ge $deadline ]; then
+    echo "$log" >&2
+    exit 1
+  fi
+  sleep 5
+done
+[ -z "$log" ] || echo "$log" >&2
 # Of apt's report, how many packages come and how much it fetches.
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" \
+"${sudo[@]}" apt-get "${wait_locks[@]}" install -y -q --no-install-recommends "${missing[@]}" \
   | sed -n -e '/newly installed/p' -e '/^Need to get/p'

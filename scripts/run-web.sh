@@ -8,12 +8,12 @@
 # port (8080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/env.sh
 ./scripts/deps.sh web
 BALLISTICS_WEB_QT=$(scripts/cross-qt.sh --prefix web)
 export BALLISTICS_WEB_QT
-[ -f "$BALLISTICS_WEB_QT/.ballistics-complete" ] || scripts/cross-qt.sh web
+scripts/cross-qt.sh web
 cmake --preset web >/dev/null
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 cmake --build --preset web --target ballistics_page
 port=${BALLISTICS_WEB_PORT:-8080}
 echo "The page: http://127.0.0.1:$port/ballistics.html (Ctrl+C stops the server)"

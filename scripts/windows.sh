@@ -15,16 +15,13 @@
 #   installer and the zip), and compares the bits of every result with the
 #   Linux build's (BALLISTICS_DIGEST_RANDOM pseudo-random inputs per
 #   formula, 100000 by default). Where the cache has no Qt for Windows yet
-#   and the machine has fewer than 8 cores, it says so and skips the pass:
-#   building that Qt would take the better part of an hour there.
+#   and the machine has fewer than 8 cores, it says so and skips the pass
+#   (scripts/env.sh's cross_qt).
 # run: builds the program alone and opens its window under Wine, in a Wine
 #   prefix of its own in the cache.
-#
-# BALLISTICS_JOBS sets the jobs of the Qt build (all cores by default),
-# and CMake's and CTest's where CMAKE_BUILD_PARALLEL_LEVEL and
-# CTEST_PARALLEL_LEVEL are not set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/env.sh
 
 usage() {
     echo "usage: scripts/windows.sh test | run [ARGUMENT...]" >&2
@@ -35,28 +32,19 @@ command=$1
 shift
 case $command in test | run) ;; *) usage ;; esac
 
-jobs=${BALLISTICS_JOBS:-$(nproc)}
-export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
-export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 ./scripts/deps.sh windows
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-export BALLISTICS_WINDOWS_QT=$cache/qt-$qt_version-windows
-
-if [ "$command" = test ] && [ ! -f "$BALLISTICS_WINDOWS_QT/.ballistics-complete" ] &&
-    [ "$(nproc)" -lt 8 ]; then
-    echo "== Windows: skipped. The cache has no Qt $qt_version for Windows" \
-        "($BALLISTICS_WINDOWS_QT), and building it from Debian's sources takes some" \
-        "10 minutes on 15 cores, far longer on this machine's $(nproc); run" \
-        "scripts/cross-qt.sh windows once to build it, and the next ./test.sh runs this pass."
-    exit 0
+if [ "$command" = run ]; then
+    BALLISTICS_WINDOWS_QT=$(./scripts/cross-qt.sh --prefix windows)
+    export BALLISTICS_WINDOWS_QT
+    ./scripts/cross-qt.sh windows
+else
+    cross_qt windows BALLISTICS_WINDOWS_QT || exit 0
 fi
-CROSS_QT_JOBS=$jobs ./scripts/cross-qt.sh windows
 
 if [ "$command" = run ]; then
     cmake --preset windows >/dev/null
     cmake --build --preset windows-program
-    export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/wine WINEDEBUG=-all
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wine wineboot --init >/dev/null 2>&1
         # The window's faces where Windows has them: Wine's MS Sans Serif

@@ -13,9 +13,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
-for tool in Xvfb xauth; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+. "$here/../scripts/env.sh"
+need_tools Xvfb xauth
 
 bus=false
 if [ "${1:-}" = --session-bus ]; then

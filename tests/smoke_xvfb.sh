@@ -18,10 +18,9 @@ export BALLISTICS_WINDOW_DATA=$3
 here=$(cd "$(dirname "$0")" && pwd)
 data() { python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" "$@"; }
 . "$here/../scripts/displays.sh"
+. "$here/../scripts/env.sh"
 
-for tool in Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+need_tools Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send
 
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.

@@ -7,11 +7,12 @@
 # Wine server once the run is over.
 # Usage: prefix.sh [--stop] PREFIX
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/env.sh"
 if [ "$1" = --stop ]; then
     WINEPREFIX=$2 wineserver -k 2>/dev/null || true
     exit 0
 fi
-export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+export WINEPREFIX=$1 WINEDEBUG=-all
 WINEPREFIX=$1 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"

@@ -24,8 +24,7 @@ prefix=$1 dlls=$2 plugins=$3 fonts=$4 program=$5
 shift 5
 
 export WINEPREFIX=$prefix WINEPATH=${dlls//:/;} WINEDEBUG=${WINEDEBUG:--all}
-# No prompt to install Wine's .NET and HTML engines, which nothing here uses.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+. "$(dirname "$0")/../../scripts/env.sh"
 for name in $(compgen -e); do
     case $name in
         QT_*) export "WINE$name=${!name}" && unset "$name" ;;

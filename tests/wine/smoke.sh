@@ -18,11 +18,10 @@ export LC_ALL=C.UTF-8
 program=$1 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
+. "$here/../../scripts/env.sh"
 . "$here/window.sh"
 
-for tool in Xvfb xdotool xclip xwininfo wine; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+need_tools Xvfb xdotool xclip xwininfo wine
 
 new_wine_scratch
 fail() {

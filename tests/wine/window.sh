@@ -10,6 +10,7 @@
 
 scriptdata=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/scriptdata.py
 focused=0
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/env.sh"
 
 # window_data ARGUMENT...: what tests/scriptdata.py reads of the window's
 # data or of the examples (read_window names the data).
@@ -41,7 +42,7 @@ new_wine_scratch() {
 # new_wine_prefix DIR: makes a Wine prefix in DIR and exports WINEPREFIX;
 # the program is to find no DLL or Qt setting of the caller's.
 new_wine_prefix() {
-    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    export WINEPREFIX=$1 WINEDEBUG=-all
     unset WINEPATH
     local name
     for name in $(compgen -e); do

@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# shellcheck shell=bash
+# What the tree's scripts share, sourced by each (". scripts/env.sh"):
+# the jobs of CMake's builds and of ctest, all cores unless the caller set
+# CMAKE_BUILD_PARALLEL_LEVEL or CTEST_PARALLEL_LEVEL; Wine without the
+# prompt to install its .NET and HTML engines, which nothing here uses;
+# need_tools; cross_qt.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# need_tools TOOL...: ends the script where one of them is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "missing $tool"
+            exit 1
+        }
+    done
+}
+
+# cross_qt windows|web VARIABLE: exports VARIABLE, the folder of the
+# target's Qt of scripts/cross-qt.sh, built first where it is not
+# complete; a build that fails ends the script. On a machine with fewer
+# than 8 cores that build would take well over an hour: there it says so
+# and returns 1, and the caller skips its pass.
+cross_qt() {
+    local scripts prefix
+    scripts=$(dirname "${BASH_SOURCE[0]}")
+    prefix=$("$scripts/cross-qt.sh" --prefix "$1") || exit 1
+    if ! "$scripts/cross-qt.sh" --check "$1" && [ "$(nproc)" -lt 8 ]; then
+        echo "== $1: skipped. The cache has no Qt for $1 ($prefix); building it from" \
+            "Debian's sources takes 10 to 20 minutes on 15 cores, this machine has $(nproc)." \
+            "scripts/cross-qt.sh $1 builds it once, and the next run makes this pass."
+        return 1
+    fi
+    "$scripts/cross-qt.sh" "$1" || exit 1
+    export "$2=$prefix"
+}
