@@ -60,14 +60,19 @@ FittedWindow::FittedWindow(QWidget* parent)
                           &FittedWindow::zoomReset);
     m_form->addCanvasActions({m_zoomIn, m_zoomOut, m_zoomReset});
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { scrollToFocus(now); });
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 
     const QSettings settings(settingsPath(), QSettings::IniFormat);
     const qreal saved = settings.value(kZoomKey, 1.0).toDouble();
     if (zoomSteps().contains(saved))
         m_savedZoom = saved;
     applyZoom(m_savedZoom, false);
+}
+
+FittedWindow::~FittedWindow()
+{
+    disconnect(m_focusFollower);
 }
 
 const QList<qreal>& FittedWindow::zoomSteps()

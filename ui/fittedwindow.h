@@ -28,6 +28,7 @@ class FittedWindow : public QScrollArea {
 
 public:
     explicit FittedWindow(QWidget* parent = nullptr);
+    ~FittedWindow() override;
 
     /// 1, and 1.17, at which the window is 1024 pixels wide, as the
     /// screens of many projectors are, then by quarters and halves to 2.
@@ -70,6 +71,9 @@ private:
     QSize frameExtra() const;
 
     MainWindow* m_form = nullptr;
+    // Follows the focus across the application; ends before the window
+    // does, which moves the focus as it goes.
+    QMetaObject::Connection m_focusFollower;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
     QAction* m_zoomReset = nullptr;
