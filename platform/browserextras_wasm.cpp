@@ -148,12 +148,15 @@ void fitToScreen(QWidget* window)
             QHighDpiScaling::setScreenFactor(screen, scale / startScale);
             // Its place in the screen's pixels, said again, is its own
             // size at the new scale; it is painted anew at the pixel
-            // ratio that comes with it.
-            QWindow* handle = window->windowHandle();
+            // ratio that comes with it. The place is the top-level
+            // window's, which holds this one.
+            QWidget* top = window->window();
+            QWindow* handle = top->windowHandle();
             if (!handle || !handle->handle())
                 return;
             QWindowSystemInterface::handleGeometryChange<
                 QWindowSystemInterface::SynchronousDelivery>(handle, handle->handle()->geometry());
+            top->update();
             window->update();
         },
         Qt::QueuedConnection);

@@ -10,7 +10,7 @@ emulation on an Android phone held sideways, whose keyboard types into
 the page's text input rather than sending keys; the tests' copy of the
 program says what each field holds.
 
-Usage: page_compose.py PROBE-PAGE-FOLDER"""
+Usage: page_compose.py PROBE-PAGE-FOLDER WINDOW.json"""
 
 import os
 import sys
@@ -20,7 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server  # noqa: E402
 from page_touch import PHONES, tap, until  # noqa: E402
-from window import check, fail, open_page  # noqa: E402
+from window import Window, check, fail, open_page  # noqa: E402
 
 
 def composed(browser, text):
@@ -31,9 +31,10 @@ def composed(browser, text):
 
 
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
+    window = Window(argv[2])
     agent, platform, _ = PHONES["android"]
     server = Server(argv[1])
     browser = Browser(844, 390)
@@ -43,7 +44,7 @@ def main(argv):
 
         # Inserted at once.
         for name, text in (("txtV0", "20"), ("txtS", "35"), ("Text4", "12.5")):
-            tap(browser, place, name)
+            tap(browser, place, window, name)
             check(until(browser, "focusedControl()", name) == name, "a tap missed " + name)
             browser.call("Input.insertText", {"text": text})
             got = until(browser, "controlText(%r)" % name, text)
@@ -52,7 +53,7 @@ def main(argv):
 
         # Composed, then committed; and a second number composed after it
         # in the same field.
-        tap(browser, place, "txtA")
+        tap(browser, place, window, "txtA")
         check(until(browser, "focusedControl()", "txtA") == "txtA", "a tap missed txtA")
         composed(browser, "45")
         browser.call("Input.insertText", {"text": "45"})
@@ -66,7 +67,7 @@ def main(argv):
 
         # Keys still arrive one by one after all this, and the field's
         # text is nothing but what was typed.
-        tap(browser, place, "txtL")
+        tap(browser, place, window, "txtL")
         check(until(browser, "focusedControl()", "txtL") == "txtL", "a tap missed txtL")
         for character in "10":
             browser.call("Input.insertText", {"text": character})

@@ -12,8 +12,7 @@ protocol, from the page's live region, which holds the sentence the window
 speaks, and the window must be drawn (a screenshot of its place holds the
 window's grey and the canvas's white, not the page's backdrop).
 
-Usage: page_file.py PAGE.html LAYOUT-SOURCE chromium|firefox
-(LAYOUT-SOURCE: ui/layout.cpp, whose table gives the Tab order.)"""
+Usage: page_file.py PAGE.html WINDOW.json chromium|firefox"""
 
 import base64
 import os
@@ -25,8 +24,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, press, type_text  # noqa: E402
 from firefox import Firefox  # noqa: E402
-from window import (CANVAS, WINDOW, KeyboardUser, check, fail, open_page, png_pixels,  # noqa: E402
-                    tab_order)
+from window import CANVAS, KeyboardUser, Window, check, fail, open_page, png_pixels  # noqa: E402
 
 EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
            ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
@@ -38,13 +36,14 @@ SAID = "document.getElementById('message').textContent"
 
 
 def in_chromium(url, layout):
+    window = Window(layout)
     browser = Browser(1280, 720)
     try:
         place = open_page(browser, url, 1280, 720)
-        check(place["width"] == WINDOW[0] and place["height"] == WINDOW[1],
+        check(place["width"] == window.size[0] and place["height"] == window.size[1],
               "the window is not at its own size 875 x 591: %s" % place)
         print("from %s the window shows at %d x %d" % (url, place["width"], place["height"]))
-        user = KeyboardUser(browser, layout)
+        user = KeyboardUser(browser, window)
         for name, text in EXAMPLE:
             user.go_to(name)
             type_text(browser, text)
@@ -61,6 +60,7 @@ def in_chromium(url, layout):
 
 
 def in_firefox(url, layout):
+    window = Window(layout)
     firefox = Firefox(1280, 720)
     try:
         firefox.navigate(url)
@@ -75,7 +75,7 @@ def in_firefox(url, layout):
         rect = firefox.script("const r = (%s).getBoundingClientRect(); "
                               "return [r.left, r.top, r.width, r.height];" % CANVAS)
         firefox.click(rect[0] + rect[2] / 2, rect[1] + 5)
-        order = tab_order(layout)
+        order = window.tab_order
         at = "txtA"
         for name, text in EXAMPLE + [("CmdCalc", " ")]:
             steps = (order.index(name) - order.index(at)) % len(order)
@@ -92,7 +92,8 @@ def in_firefox(url, layout):
         picture = base64.b64decode(firefox.screenshot())
         width, height, rows, _ = png_pixels(picture)
         left, top = round(rect[0]), round(rect[1])
-        window_rows = [row[left * 4:(left + WINDOW[0]) * 4] for row in rows[top:top + WINDOW[1]]]
+        wide, high = window.size
+        window_rows = [row[left * 4:(left + wide) * 4] for row in rows[top:top + high]]
         check(window_drawn(window_rows), "the window is not drawn in Firefox")
     finally:
         firefox.close()

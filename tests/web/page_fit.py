@@ -17,7 +17,7 @@ a phone, on a field must give that field the focus.
 Runs on the tests' copy of the program, whose probe says where each
 control lies and which one has the focus.
 
-Usage: page_fit.py PROBE-PAGE-FOLDER [SCREENSHOT-FOLDER]
+Usage: page_fit.py PROBE-PAGE-FOLDER WINDOW.json [SCREENSHOT-FOLDER]
 (with a folder, the page's picture in each case is saved there)"""
 
 import base64
@@ -29,7 +29,10 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server  # noqa: E402
-from window import CANVAS, WINDOW, check, fail, open_page  # noqa: E402
+from window import CANVAS, Window, check, fail, open_page  # noqa: E402
+
+# The window's own size in logical pixels, from the window's data (main).
+WINDOW = None
 
 # Name: the screen (width, height in page pixels, pixel ratio, a phone's),
 # then the one it changes to after the page has loaded, or None.
@@ -220,10 +223,12 @@ def set_screen(browser, width, height, ratio, mobile):
 
 
 def main(argv):
-    if len(argv) not in (2, 3):
+    global WINDOW
+    if len(argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
-    shots = argv[2] if len(argv) == 3 else None
+    WINDOW = Window(argv[2]).size
+    shots = argv[3] if len(argv) == 4 else None
     server = Server(argv[1])
     url = server.url("ballistics.html")
     try:

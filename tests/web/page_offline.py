@@ -13,7 +13,7 @@ by the build's own script), the page of the cache keeps running until no
 tab of it is open; then the new files take over and the old cache goes.
 
 Usage: page_offline.py PAGE-FOLDER LAYOUT-SOURCE OFFLINE.cmake SW-TEMPLATE
-(LAYOUT-SOURCE: ui/layout.cpp, whose table gives the Tab order; OFFLINE.cmake
+(LAYOUT-SOURCE: window.json, the window's data with its Tab order; OFFLINE.cmake
 and SW-TEMPLATE: the build's packaging/web/offline.cmake and ballistics-sw.js.in.)"""
 
 import json
@@ -29,7 +29,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
-from window import CANVAS, KeyboardUser, check, fail, open_page  # noqa: E402
+from window import CANVAS, KeyboardUser, Window, check, fail, open_page  # noqa: E402
 
 TITLE = "Компьютерная модель баллистического движения"
 EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
@@ -103,7 +103,7 @@ def main(argv):
         check(browser.wait_for(SHOWN, 60), "offline, the reloaded page shows no window; it says "
               + browser.evaluate(SAID))
         check(browser.evaluate("navigator.onLine") is False, "the network is not off")
-        user = KeyboardUser(browser, layout)
+        user = KeyboardUser(browser, Window(layout))
         for name, text in EXAMPLE:
             user.go_to(name)
             type_text(browser, text)

@@ -11,8 +11,7 @@ a polite live region (role "status"), once: the region is told one
 sentence at each press, and holds that press's sentence alone, in a new
 paragraph, so that the same command pressed again is read again.
 
-Usage: page_spoken.py PAGE-FOLDER LAYOUT-SOURCE
-(LAYOUT-SOURCE: ui/layout.cpp, whose table gives the Tab order.)"""
+Usage: page_spoken.py PAGE-FOLDER WINDOW.json"""
 
 import os
 import sys
@@ -22,7 +21,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
-from window import KeyboardUser, check, fail, open_page  # noqa: E402
+from window import KeyboardUser, Window, check, fail, open_page  # noqa: E402
 
 TITLE = "Компьютерная модель баллистического движения"
 
@@ -135,7 +134,7 @@ def main(argv):
                     window.sentencesTold += change.addedNodes.length;
             }).observe(document.getElementById('spoken'), {childList: true, subtree: true});
         })()""")
-        user = KeyboardUser(browser, argv[2])
+        user = KeyboardUser(browser, Window(argv[2]))
         for name, text in EXAMPLE:
             user.go_to(name)
             type_text(browser, text)

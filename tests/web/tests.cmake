@@ -17,11 +17,11 @@ endforeach()
 # after each command pressed by the keyboard its sentence in the page's
 # live region, once a press.
 add_test(NAME page_spoken
-    COMMAND ${web}/page_spoken.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp)
+    COMMAND ${web}/page_spoken.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA})
 # The page installable, and opened again with the network gone; published
 # anew, it takes the new version once no tab of the old is open.
 add_test(NAME page_offline
-    COMMAND ${web}/page_offline.py ${BALLISTICS_PAGE_DIR} ${PROJECT_SOURCE_DIR}/ui/layout.cpp
+    COMMAND ${web}/page_offline.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA}
         ${PROJECT_SOURCE_DIR}/packaging/web/offline.cmake
         ${PROJECT_SOURCE_DIR}/packaging/web/ballistics-sw.js.in)
 set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180 LABELS desktop)
@@ -54,9 +54,9 @@ endforeach()
 # ratio, on phones both ways, and again once resized or turned, compared
 # with the full-size window; a phone keyboard's text handed over in one
 # piece, inserted at once or composed.
-add_test(NAME page_fit COMMAND ${web}/page_fit.py ${probe_dir})
+add_test(NAME page_fit COMMAND ${web}/page_fit.py ${probe_dir} ${BALLISTICS_WINDOW_DATA})
 set_tests_properties(page_fit PROPERTIES TIMEOUT 300 LABELS desktop)
-add_test(NAME page_compose COMMAND ${web}/page_compose.py ${probe_dir})
+add_test(NAME page_compose COMMAND ${web}/page_compose.py ${probe_dir} ${BALLISTICS_WINDOW_DATA})
 set_tests_properties(page_compose PROPERTIES TIMEOUT 180 LABELS desktop)
 
 # The results digest in the browser, to be compared with a desktop build's
@@ -84,10 +84,10 @@ set_tests_properties(page_message_one-file-cut PROPERTIES TIMEOUT 120 LABELS des
 # Chromium, and in Firefox ESR, whose WebGL needs an X display (a virtual
 # one of its own).
 add_test(NAME page_file_chromium
-    COMMAND ${web}/page_file.py ${BALLISTICS_PAGE_FILE} ${PROJECT_SOURCE_DIR}/ui/layout.cpp chromium)
+    COMMAND ${web}/page_file.py ${BALLISTICS_PAGE_FILE} ${BALLISTICS_WINDOW_DATA} chromium)
 add_test(NAME page_file_firefox
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_xvfb.sh ${web}/page_file.py ${BALLISTICS_PAGE_FILE}
-        ${PROJECT_SOURCE_DIR}/ui/layout.cpp firefox)
+        ${BALLISTICS_WINDOW_DATA} firefox)
 set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180 LABELS desktop)
 
 # And where the program stops once its window shows: the tests' copy,
