@@ -22,13 +22,11 @@ import time
 # The shared modules beside this script, without leaving compiled copies there.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Browser, ProtocolError, press, type_text  # noqa: E402
+from chromium import Browser, ProtocolError  # noqa: E402
 from firefox import Firefox  # noqa: E402
-from window import CANVAS, KeyboardUser, Window, check, fail, open_page, png_pixels  # noqa: E402
+from window import (CANVAS, KeyboardUser, Window, check, examples, fail, open_page,  # noqa: E402
+                    png_pixels)
 
-EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
-           ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
-EXPECTED = {"txtX": "40", "txtM": "Попадание", "Text2": "10", "Text5": "Перелет"}
 SPOKEN = "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет."
 
 SHOWN = "document.getElementById('message').hidden && !!" + CANVAS
@@ -43,16 +41,7 @@ def in_chromium(url, layout):
         check(place["width"] == window.size[0] and place["height"] == window.size[1],
               "the window is not at its own size 875 x 591: %s" % place)
         print("from %s the window shows at %d x %d" % (url, place["width"], place["height"]))
-        user = KeyboardUser(browser, window)
-        for name, text in EXAMPLE:
-            user.go_to(name)
-            type_text(browser, text)
-        user.go_to("CmdCalc")
-        press(browser, " ")
-        for name, expected in EXPECTED.items():
-            got = user.copy_field(name)
-            check(got == expected, "%s holds %r, not %r" % (name, got, expected))
-            print("%s: %s" % (name, got))
+        KeyboardUser(browser, window).run(examples(window)["throw"])
     except ProtocolError as error:
         fail(str(error))
     finally:
@@ -77,7 +66,8 @@ def in_firefox(url, layout):
         firefox.click(rect[0] + rect[2] / 2, rect[1] + 5)
         order = window.tab_order
         at = "txtA"
-        for name, text in EXAMPLE + [("CmdCalc", " ")]:
+        throw = examples(window)["throw"]
+        for name, text in throw.inputs + [(throw.command, " ")]:
             steps = (order.index(name) - order.index(at)) % len(order)
             firefox.keys(["\ue004"] * steps + list(text))
             at = name

@@ -28,13 +28,10 @@ import time
 # The shared modules beside this script, without leaving compiled copies there.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
-from window import CANVAS, KeyboardUser, Window, check, fail, open_page  # noqa: E402
+from chromium import Browser, ProtocolError, Server  # noqa: E402
+from window import CANVAS, KeyboardUser, Window, check, examples, fail, open_page  # noqa: E402
 
 TITLE = "Компьютерная модель баллистического движения"
-EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
-           ("Text4", "20"), ("Text1", "5"), ("Text3", "5")]
-EXPECTED = {"txtX": "40", "txtM": "Попадание", "Text2": "10", "Text5": "Перелет"}
 PUBLISHED = "<!-- published anew -->"
 
 CACHES = "caches.keys()"
@@ -103,17 +100,9 @@ def main(argv):
         check(browser.wait_for(SHOWN, 60), "offline, the reloaded page shows no window; it says "
               + browser.evaluate(SAID))
         check(browser.evaluate("navigator.onLine") is False, "the network is not off")
-        user = KeyboardUser(browser, Window(layout))
-        for name, text in EXAMPLE:
-            user.go_to(name)
-            type_text(browser, text)
-        user.go_to("CmdCalc")
-        press(browser, " ")
-        for name, expected in EXPECTED.items():
-            got = user.copy_field(name)
-            check(got == expected, "offline, %s holds %r, not %r" % (name, got, expected))
-        print("offline: the window shows again and the throw gives %s" % ", ".join(
-            EXPECTED.values()))
+        window = Window(layout)
+        KeyboardUser(browser, window).run(examples(window)["throw"], "offline, ")
+        print("offline: the window shows again and the throw gives its results")
 
         # Published anew: a file changed, and the worker made for it.
         page = os.path.join(scratch, "ballistics.html")

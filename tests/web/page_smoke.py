@@ -21,7 +21,7 @@ import sys
 # The shared modules beside this script, without leaving compiled copies there.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
+from chromium import Browser, ProtocolError, Server  # noqa: E402
 from window import DataError, KeyboardUser, Window, check, examples, fail, open_page  # noqa: E402
 
 SCREENS = {
@@ -70,16 +70,7 @@ def main(argv):
               "the canvas has %d pixels across for %.1f page pixels at ratio %g" % (
                   place["pixelsWide"], place["width"], ratio))
 
-        user = KeyboardUser(browser, window)
-        for name, text in throw.inputs:
-            user.go_to(name)
-            type_text(browser, text)
-        user.go_to(throw.command)
-        press(browser, " ")
-        for name, expected in throw.results:
-            got = user.copy_field(name)
-            check(got == expected, "%s holds %r, not %r" % (name, got, expected))
-            print("%s: %s" % (name, got))
+        KeyboardUser(browser, window).run(throw)
         if len(argv) == 5:
             browser.screenshot(argv[4])
             print("screenshot: " + argv[4])

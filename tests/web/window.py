@@ -12,7 +12,7 @@ import time
 import zlib
 from urllib.parse import urlsplit
 
-from chromium import press
+from chromium import press, type_text
 
 # The window's data and the examples, beside the other tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -92,6 +92,20 @@ class KeyboardUser:
         for _ in range(forward if forward <= backward else backward):
             press(self.browser, "Tab", *(() if forward <= backward else ("shift",)))
         self.at = name
+
+    def run(self, example, context=""):
+        """Types the example's inputs in the Tab order, presses its button
+        by Space, and checks that each result field holds what it should;
+        context goes before what a failure says."""
+        for name, text in example.inputs:
+            self.go_to(name)
+            type_text(self.browser, text)
+        self.go_to(example.command)
+        press(self.browser, " ")
+        for name, expected in example.results:
+            got = self.copy_field(name)
+            check(got == expected, "%s%s holds %r, not %r" % (context, name, got, expected))
+            print("%s%s: %s" % (context, name, got))
 
     def copy_field(self, name, seconds=15):
         """The field's text, selected with Ctrl+A and copied with Ctrl+C,
