@@ -10,7 +10,7 @@
 #   3. ./test.sh, as CI runs it: as root, with no display.
 # For the last two it says how many packages the command installed and
 # how much apt fetched for them.
-# Needs root, debootstrap, Xvfb and xdotool. The chroot is kept in
+# Needs root; installs what it needs (scripts/deps.sh bare). The chroot is kept in
 # build/bare/RELEASE.tar for the next run; --fresh makes it anew.
 # --cross-cache DIR lends the check of ./test.sh the Qt, GMP and MPFR built
 # for Windows and the browser in DIR (a ~/.cache/ballistics of a machine of
@@ -36,6 +36,7 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 . "$source/scripts/displays.sh"
 . "$source/scripts/env.sh"
 [ "$(id -u)" -eq 0 ] || { echo "needs root (debootstrap and chroot)"; exit 1; }
+"$source/scripts/deps.sh" bare
 need_tools debootstrap unshare Xvfb xdotool git
 
 # The mirror that apt on this machine uses.

@@ -13,6 +13,8 @@
 #                                (./run.sh web)
 #   scripts/deps.sh web-test     the test set, the page's and the browser its
 #                                tests run in (./test.sh web)
+#   scripts/deps.sh bare         what scripts/bare-machine.sh needs to lay out
+#                                a bare Debian and try the README's commands in it
 #   scripts/deps.sh cross-windows, cross-web
 #                                what scripts/cross-qt.sh needs to build the
 #                                Qt, GMP and MPFR of that target and check them
@@ -102,6 +104,9 @@ web_test_packages=(
   # the second browser, in which the page kept as one file must start from file://
   firefox-esr
 )
+# The check on a bare machine: the chroot, and the display on which
+# ./run.sh must open its window.
+bare_packages=(debootstrap util-linux git tar xvfb xauth xdotool x11-utils)
 
 packages=()
 for set in "${@:-test}"; do
@@ -115,10 +120,11 @@ for set in "${@:-test}"; do
       packages+=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
         "${web_test_packages[@]}")
       ;;
+    bare) packages+=("${bare_packages[@]}") ;;
     cross-windows) packages+=("${cross_packages[@]}" "${cross_windows_packages[@]}") ;;
     cross-web) packages+=("${cross_packages[@]}" "${cross_web_packages[@]}") ;;
     *)
-      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|cross-windows|cross-web]..." >&2
+      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|bare|cross-windows|cross-web]..." >&2
       exit 2
       ;;
   esac
