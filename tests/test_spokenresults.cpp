@@ -120,7 +120,7 @@ void TestSpokenResults::initTestCase()
     if (qEnvironmentVariableIsSet("BALLISTICS_EXPECT_BRIDGE")) {
         QWidget window;
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Heard::listening(), 30000);
+        QVERIFY(QTest::qWaitFor([] { return Heard::listening(); }, 30000));
     }
 }
 
