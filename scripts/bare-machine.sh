@@ -108,6 +108,9 @@ in_root() {
     unshare --mount --propagation private bash -c '
         set -e
         root=$1
+        # The root a mount point, as on a real machine, so that the tests
+        # can make mount namespaces of their own inside.
+        mount --bind "$root" "$root"
         mount -t proc proc "$root/proc"
         mount --rbind /sys "$root/sys"
         mount --rbind /dev "$root/dev"

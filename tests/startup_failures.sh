@@ -32,10 +32,17 @@ mkdir -m 700 "$runtime"
 # Where the machine makes no such namespace, that case is skipped and the
 # test says so.
 dead=":0"
-alone=(unshare --user --map-root-user --net --mount sh -c 'mount -t tmpfs none /tmp && exec "$@"' sh)
-if ! "${alone[@]}" true 2>/dev/null; then
-    alone=()
-fi
+# A user namespace lets anyone make them; root, in a chroot where no user
+# namespace is allowed, makes them without one.
+alone=()
+for own in "unshare --user --map-root-user" "unshare"; do
+    read -r -a command <<<"$own"
+    command+=(--net --mount sh -c 'mount -t tmpfs none /tmp && exec "$@"' sh)
+    if "${command[@]}" true 2>/dev/null; then
+        alone=("${command[@]}")
+        break
+    fi
+done
 
 # environment | program | the line expected on stderr; a program of
 # "alone:PROGRAM" runs in those namespaces.
