@@ -99,7 +99,11 @@ def main(argv):
         browser.call("Page.reload", {"ignoreCache": False})
         check(browser.wait_for(SHOWN, 60), "offline, the reloaded page shows no window; it says "
               + browser.evaluate(SAID))
-        check(browser.evaluate("navigator.onLine") is False, "the network is not off")
+        # A file the worker does not keep goes to the network, which must
+        # be gone (navigator.onLine, after a reload in a chroot, can still
+        # say true).
+        check(browser.evaluate("fetch('not-kept.txt', {cache: 'no-store'}).then(() => false, () => true)")
+              is True, "the network is not off: the reloaded page still reaches the server")
         window = Window(layout)
         KeyboardUser(browser, window).run(examples(window)["throw"], "offline, ")
         print("offline: the window shows again and the throw gives its results")
