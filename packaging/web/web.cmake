@@ -105,7 +105,7 @@ add_custom_command(TARGET ballistics POST_BUILD
     COMMENT "The page's program in ${BALLISTICS_PAGE_DIR}")
 
 # The page kept as one file, which runs from a disk or a USB stick with no
-# web server, in a zip with the licences: the same page with the
+# web server, in a zip with the licences and notices: the same page with the
 # program's scripts and code written into it.
 find_program(BALLISTICS_PYTHON python3 REQUIRED)
 ballistics_page_start()
@@ -118,6 +118,17 @@ set(page_program_inside "<!-- the program -->\n")
 set(page_download ${BALLISTICS_WEB_DOWNLOAD}.zip)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ballistics.html.in ballistics-onefile.html @ONLY)
 set(download ${PROJECT_BINARY_DIR}/${BALLISTICS_WEB_DOWNLOAD})
+
+# Beside the page in the download, the notices of what is built into it.
+include(${PROJECT_SOURCE_DIR}/packaging/notices.cmake)
+set(notice_dir ${CMAKE_CURRENT_BINARY_DIR}/licenses)
+ballistics_debian_notices(${notice_dir} notices)
+ballistics_copy_notices(${notice_dir} notices
+    "/usr/share/doc/emscripten/copyright|emscripten.txt"
+    "/usr/share/common-licenses/GPL-2|GPL-2.txt"
+    "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
+ballistics_third_party(${CMAKE_CURRENT_LIST_DIR}/third-party.txt.in THIRD-PARTY.txt
+    "liberation|${BALLISTICS_LIBERATION_PACKAGE}" "emscripten|emscripten")
 add_custom_command(OUTPUT ${download}.zip
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${download}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${download}
@@ -128,10 +139,13 @@ add_custom_command(OUTPUT ${download}.zip
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${download}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${BALLISTICS_PAGE_DIR}/LICENSE-fonts-liberation2.txt
         ${download}/LICENSE-fonts-liberation2.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${download}/THIRD-PARTY.txt
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${notice_dir} ${download}/licenses
     COMMAND ${CMAKE_COMMAND} -E tar cf ${download}.zip --format=zip ${BALLISTICS_WEB_DOWNLOAD}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS ballistics $<TARGET_FILE:ballistics> ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html
         ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${PROJECT_SOURCE_DIR}/LICENSE
+        ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${notices}
     COMMENT "The page as one file, in ${BALLISTICS_WEB_DOWNLOAD}.zip"
     VERBATIM)
 add_custom_target(ballistics_download ALL DEPENDS ${download}.zip)

@@ -85,85 +85,25 @@ install(TARGETS ballistics RUNTIME DESTINATION .)
 
 # The licences: the program's GPL, and the notices of what ships with it,
 # from the copyright files of the Debian packages it was built from.
-# Qt, GMP and MPFR come from Debian's source packages, which
-# scripts/cross-qt.sh keeps beside the Qt it builds; qt6-base's is the one
-# of the Qt's own Debian version, which names its folder. A package built
-# from its upstream tarball alone, Debian's part missing from the archive,
-# has the copyright file of an installed Debian package of the same source
-# version beside it (PACKAGE_VERSION.copyright).
-set(BALLISTICS_DEBIAN_SOURCES ${QT6_INSTALL_PREFIX}/../src CACHE PATH
-    "Debian's source packages of the cross-built Qt, GMP and MPFR, whose copyright files ship")
-get_filename_component(qt_folder ${QT6_INSTALL_PREFIX} NAME)
-string(REGEX REPLACE "^qt-(.*)-windows$" "\\1" qt_debian_version "${qt_folder}")
-set(notices "")
+include(${PROJECT_SOURCE_DIR}/packaging/notices.cmake)
 set(notice_dir ${CMAKE_CURRENT_BINARY_DIR}/licenses)
-foreach(package qt6-base gmp mpfr4)
-    if(package STREQUAL qt6-base)
-        set(pattern ${package}_${qt_debian_version}.dsc)
-    else()
-        set(pattern ${package}_*.dsc)
-    endif()
-    file(GLOB descriptions ${BALLISTICS_DEBIAN_SOURCES}/${pattern})
-    list(SORT descriptions COMPARE NATURAL)
-    list(POP_BACK descriptions description)
-    if(NOT description)
-        message(FATAL_ERROR "No ${pattern} in ${BALLISTICS_DEBIAN_SOURCES} (BALLISTICS_DEBIAN_SOURCES)")
-    endif()
-    string(REGEX REPLACE "\\.dsc$" "" base "${description}")
-    string(REGEX REPLACE "^.*/${package}_" "" version "${base}")
-    if(EXISTS ${base}.debian.tar.xz)
-        set(version_${package} ${version})
-        set(take tar -xJOf ${base}.debian.tar.xz debian/copyright)
-        set(source ${base}.debian.tar.xz)
-    elseif(EXISTS ${base}.copyright)
-        set(version_${package} "${version} (its upstream tarball alone)")
-        set(take ${CMAKE_COMMAND} -E cat ${base}.copyright)
-        set(source ${base}.copyright)
-    else()
-        message(FATAL_ERROR "Neither ${base}.debian.tar.xz nor ${base}.copyright: the notice of ${package}")
-    endif()
-    add_custom_command(OUTPUT ${notice_dir}/${package}.txt
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${notice_dir}
-        COMMAND ${take} > ${notice_dir}/${package}.txt
-        DEPENDS ${source}
-        COMMENT "Taking the copyright file of ${package} ${version}")
-    list(APPEND notices ${notice_dir}/${package}.txt)
-endforeach()
+ballistics_debian_notices(${notice_dir} notices)
 # MinGW's runtime from the toolchain's own Debian packages.
-foreach(pair
-        "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64.txt"
-        "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt"
-        "/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations.txt"
-        "/usr/share/common-licenses/Apache-2.0|Apache-2.0.txt"
-        "/usr/share/common-licenses/GPL-2|GPL-2.txt"
-        "/usr/share/common-licenses/LGPL-2.1|LGPL-2.1.txt"
-        "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 source)
-    list(GET pair 1 name)
-    if(NOT EXISTS ${source})
-        message(FATAL_ERROR "No ${source}: the licence of what ships with the program")
-    endif()
-    configure_file(${source} ${notice_dir}/${name} COPYONLY)
-    list(APPEND notices ${notice_dir}/${name})
-endforeach()
+ballistics_copy_notices(${notice_dir} notices
+    "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|gcc-mingw-w64.txt"
+    "/usr/share/doc/mingw-w64-x86-64-dev/copyright|mingw-w64.txt"
+    "/usr/share/doc/qt6-translations-l10n/copyright|qt6-translations.txt"
+    "/usr/share/common-licenses/Apache-2.0|Apache-2.0.txt"
+    "/usr/share/common-licenses/GPL-2|GPL-2.txt"
+    "/usr/share/common-licenses/LGPL-2.1|LGPL-2.1.txt"
+    "/usr/share/common-licenses/LGPL-3|LGPL-3.txt")
 add_custom_target(ballistics_notices ALL DEPENDS ${notices})
 # Built with the program, so that a preset that builds the program alone
 # (windows-program) installs.
 add_dependencies(ballistics ballistics_runtime ballistics_notices)
-foreach(pair "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev"
-        "translations|qt6-translations-l10n")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 name)
-    list(GET pair 1 package)
-    execute_process(COMMAND dpkg-query -W -f=\${source:Version} ${package}
-        OUTPUT_VARIABLE version_${name} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
-set(source_line "")
-if(BALLISTICS_HOMEPAGE)
-    set(source_line "Its source: ${BALLISTICS_HOMEPAGE}\n")
-endif()
-configure_file(windows/third-party.txt.in ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt @ONLY)
+ballistics_third_party(windows/third-party.txt.in ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt
+    "gcc_mingw|gcc-mingw-w64-x86-64-posix-runtime" "mingw|mingw-w64-x86-64-dev"
+    "translations|qt6-translations-l10n")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt DESTINATION .)
 install(FILES ${notices} DESTINATION licenses)

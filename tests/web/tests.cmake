@@ -90,6 +90,12 @@ add_test(NAME page_file_firefox
         ${BALLISTICS_WINDOW_DATA} firefox)
 set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180 LABELS desktop)
 
+# The download holds the page with its licences and the notice of what is
+# built into it.
+add_test(NAME page_download
+    COMMAND ${web}/page_download.py ${PROJECT_BINARY_DIR}/${BALLISTICS_WEB_DOWNLOAD}.zip)
+set_tests_properties(page_download PROPERTIES LABELS package)
+
 # And where the program stops once its window shows: the tests' copy,
 # aborted on purpose.
 add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
