@@ -141,7 +141,13 @@ def check_place(name, place, width, height):
     check(scale <= 1, "%s: the window is enlarged: %s" % (name, place))
     check(place["width"] <= width + 0.5 and place["height"] <= height + 0.5,
           "%s: the window does not fit the page's %d x %d: %s" % (name, width, height, place))
-    check(place["height"] >= min(height, WINDOW[1]) - 2 or place["width"] >= min(width, WINDOW[0]) - 2,
+    # The page takes the largest scale at which the window's width and
+    # height are both near whole pixels, up to 2 px below the room; the
+    # canvas's size, laid out by Chromium in 1/64 px, may come out a
+    # fraction of a pixel below that (Qt 6.8).
+    slack = 2 + 0.1
+    check(place["height"] >= min(height, WINDOW[1]) - slack
+          or place["width"] >= min(width, WINDOW[0]) - slack,
           "%s: the window is smaller than the page allows: %s" % (name, place))
     check(abs(place["left"] - (width - place["width"]) / 2) <= 1
           and abs(place["top"] - (height - place["height"]) / 2) <= 1,
