@@ -24,6 +24,10 @@ class ProtocolError(Exception):
     pass
 
 
+class ScriptError(ProtocolError):
+    """An expression evaluated in the page threw."""
+
+
 class Server:
     """Serves a folder's files on 127.0.0.1 at a port the system chooses,
     from a thread of its own, until stop(); pages are made-up files by
@@ -214,14 +218,22 @@ class Browser:
         if "exceptionDetails" in result:
             details = result["exceptionDetails"]
             text = details.get("exception", {}).get("description") or details.get("text")
-            raise ProtocolError("%s: %s" % (expression, text))
+            raise ScriptError("%s: %s" % (expression, text))
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout, step=0.05):
-        """Polls the expression until it is true; its last value."""
+        """Polls the expression until it is true; its last value. While the
+        page is still coming, its elements may not be there yet: an
+        expression that throws counts as not yet true, and its error is
+        raised only if it still throws at the deadline."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except ScriptError:
+                if time.monotonic() > deadline:
+                    raise
+                value = None
             if value or time.monotonic() > deadline:
                 return value
             time.sleep(step)
