@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 
 #include "app/version.h"
+#include "texts/texts.h"
 
 #include <cstring>
 #include <string_view>
@@ -97,35 +98,40 @@ std::string CommandLine::firstUnknown(int argc, char** argv)
 
 std::string CommandLine::helpText(Language language)
 {
+    const std::string title = texts::title().toStdString();
     if (language == Language::Russian)
         return "Использование: ballistics [ПАРАМЕТР]...\n"
                "Школьная модель броска без сопротивления воздуха. Открывает окно\n"
-               "\"Компьютерная модель баллистического движения\", где вводятся бросок,\n"
-               "две мишени и точка.\n"
-               "\n"
-               "  -h, --help     показать эту справку и выйти\n"
-               "  -v, --version  показать версию и выйти\n"
-               "\n"
-               "Принимаются и параметры Qt, например -platform ИМЯ или -style ИМЯ.\n"
-               "Окно открывается на дисплее, который называет WAYLAND_DISPLAY или DISPLAY;\n"
-               "QT_QPA_PLATFORM выбирает между ними. Подробнее: ballistics(1).\n"
-               "\n"
-               "Код возврата: 0, когда окно закрыто, 1, когда дисплей не открывается,\n"
-               "2 при неизвестном параметре.\n";
+               "\""
+            + title
+            + "\", где вводятся бросок,\n"
+              "две мишени и точка.\n"
+              "\n"
+              "  -h, --help     показать эту справку и выйти\n"
+              "  -v, --version  показать версию и выйти\n"
+              "\n"
+              "Принимаются и параметры Qt, например -platform ИМЯ или -style ИМЯ.\n"
+              "Окно открывается на дисплее, который называет WAYLAND_DISPLAY или DISPLAY;\n"
+              "QT_QPA_PLATFORM выбирает между ними. Подробнее: ballistics(1).\n"
+              "\n"
+              "Код возврата: 0, когда окно закрыто, 1, когда дисплей не открывается,\n"
+              "2 при неизвестном параметре.\n";
     return "Usage: ballistics [OPTION]...\n"
            "A school physics model of a throw without air resistance. Opens the window\n"
-           "\"Компьютерная модель баллистического движения\", where a throw, two targets\n"
-           "and a point are typed in.\n"
-           "\n"
-           "  -h, --help     show this help and exit\n"
-           "  -v, --version  show the version and exit\n"
-           "\n"
-           "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
-           "The window opens on the display that WAYLAND_DISPLAY or DISPLAY names;\n"
-           "QT_QPA_PLATFORM chooses between them. See ballistics(1).\n"
-           "\n"
-           "Exit status: 0 when the window is closed, 1 when no display can be\n"
-           "opened, 2 for an unknown option.\n";
+           "\""
+        + title
+        + "\", where a throw, two targets\n"
+          "and a point are typed in.\n"
+          "\n"
+          "  -h, --help     show this help and exit\n"
+          "  -v, --version  show the version and exit\n"
+          "\n"
+          "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
+          "The window opens on the display that WAYLAND_DISPLAY or DISPLAY names;\n"
+          "QT_QPA_PLATFORM chooses between them. See ballistics(1).\n"
+          "\n"
+          "Exit status: 0 when the window is closed, 1 when no display can be\n"
+          "opened, 2 for an unknown option.\n";
 }
 
 std::string CommandLine::versionText()

@@ -139,7 +139,9 @@ cp "$XAUTHORITY" "$root/root/.Xauthority"
 X_SOCKETS=/tmp/.X11-unix setsid bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" ./run.sh \
     >"$work/run.log" 2>&1 &
 check_pid=$!
-title="Компьютерная модель баллистического движения"
+# The window's title, as the project names it.
+title=$(sed -n 's/^ *DESCRIPTION "\(.*\)"$/\1/p' "$work/repository/CMakeLists.txt")
+[ -n "$title" ] || { echo "no DESCRIPTION in CMakeLists.txt: the window's title"; exit 1; }
 shown() {
     kill -0 "$check_pid" 2>/dev/null || { tail -n 30 "$work/run.log"; echo "./run.sh ended"; exit 1; }
     [ -n "$(window_of "$title")" ]

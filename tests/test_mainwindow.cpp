@@ -140,7 +140,6 @@ void TestMainWindow::cleanup()
 void TestMainWindow::window()
 {
     QCOMPARE(m_window->objectName(), "frm1");
-    QCOMPARE(m_window->windowTitle(), "Компьютерная модель баллистического движения");
     QCOMPARE(m_window->size(), QSize(875, 591));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(192, 192, 192));

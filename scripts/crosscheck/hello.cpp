@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("Проверка Qt"));
     auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Компьютерная модель баллистического движения")));
+    layout->addWidget(new QLabel(QStringLiteral("Съешь же ещё этих мягких французских булок")));
     auto* button = new QPushButton(QStringLiteral("Выход"));
     QObject::connect(button, &QPushButton::clicked, &app, &QApplication::quit);
     layout->addWidget(button);

@@ -31,7 +31,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server  # noqa: E402
 from window import CANVAS, KeyboardUser, Window, check, examples, fail, open_page  # noqa: E402
 
-TITLE = "Компьютерная модель баллистического движения"
 PUBLISHED = "<!-- published anew -->"
 
 CACHES = "caches.keys()"
@@ -86,7 +85,7 @@ def main(argv):
 
         manifest = browser.call("Page.getAppManifest")
         data = json.loads(manifest.get("data") or "{}")
-        check(data.get("name") == TITLE and data.get("icons"),
+        check(data.get("name") == Window(layout).title and data.get("icons"),
               "the page's manifest %s has not the program's name and icon" % manifest)
         errors = browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
         check(not errors, "Chromium would not install the page: %s" % errors)

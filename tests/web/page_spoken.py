@@ -23,7 +23,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
 from window import KeyboardUser, Window, check, fail, open_page  # noqa: E402
 
-TITLE = "Компьютерная модель баллистического движения"
 
 EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
            ("Text4", "20"), ("Text1", "5"), ("Text3", "5"), ("Text6", "20"), ("Text7", "5")]
@@ -99,12 +98,13 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
+    title = Window(argv[2]).title
     server = Server(argv[1])
     browser = Browser(1280, 720)
     try:
         open_page(browser, server.url("ballistics.html"), 1280, 720)
         browser.call("Accessibility.enable")
-        check(browser.evaluate("document.title") == TITLE,
+        check(browser.evaluate("document.title") == title,
               "the page's title is %r" % browser.evaluate("document.title"))
         description = browser.evaluate(
             "document.querySelector('meta[name=description]').content")
@@ -112,9 +112,9 @@ def main(argv):
               "the page's description %r does not say what the program is" % description)
         nodes = ax_nodes(browser).values()
         root = next(n for n in nodes if value(n, "role") == "RootWebArea")
-        check(value(root, "name") == TITLE, "the page is read as %r" % value(root, "name"))
+        check(value(root, "name") == title, "the page is read as %r" % value(root, "name"))
         heading = [value(n, "name") for n in nodes if value(n, "role") == "heading"]
-        check(heading == [TITLE], "the page's headings are %r, not its name alone" % heading)
+        check(heading == [title], "the page's headings are %r, not its name alone" % heading)
         told = " ".join(value(n, "name") or "" for n in nodes if value(n, "role") == "StaticText")
         check("Программа для уроков физики" in told,
               "the screen reader finds no word of what the program is: %r" % told[:300])

@@ -7,21 +7,23 @@
 # --help, --version and an unknown option write to that console, the
 # Russian of --help included, and the status is the program's.
 # RUNNER is the command that starts a Windows program under Wine
-# (tests/wine/run.sh with its arguments).
-# Usage: console.sh PROGRAM RUNNER...
+# (tests/wine/run.sh with its arguments); the window's title, which --help
+# names, is the build's window.json's.
+# Usage: console.sh WINDOW.json PROGRAM RUNNER...
 set -uo pipefail
 # Wine writes a console's text to the terminal in the terminal's own
 # encoding: a UTF-8 one, as users' are, shows the Russian.
 export LC_ALL=C.UTF-8
-program=$1
-run=("${@:2}")
+title=$(python3 "$(dirname "$0")/../scriptdata.py" "$1" title) || exit 1
+program=$2
+run=("${@:3}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # arguments | status | a line the console must show
 cases=(
     "--version|0|ballistics "
-    "--help|0|\"Компьютерная модель баллистического движения\", where a throw, two targets"
+    "--help|0|\"$title\", where a throw, two targets"
     "--frobnicate|2|ballistics: unknown option '--frobnicate'; see 'ballistics --help'"
 )
 

@@ -20,7 +20,8 @@ set_tests_properties(command_line PROPERTIES LABELS desktop RUN_SERIAL TRUE
 
 # The same started from a console, which a program of the window
 # subsystem is not handed: it writes to that console all the same.
-add_test(NAME console COMMAND ${CMAKE_CURRENT_LIST_DIR}/console.sh $<TARGET_FILE:ballistics> ${wine_run})
+add_test(NAME console COMMAND ${CMAKE_CURRENT_LIST_DIR}/console.sh ${BALLISTICS_WINDOW_DATA}
+    $<TARGET_FILE:ballistics> ${wine_run})
 set_tests_properties(console PROPERTIES LABELS desktop)
 
 # A platform plugin missing: one line and status 1, as on Linux.
