@@ -9,10 +9,28 @@
 # of the Qt's own Debian version, which names its folder
 # (qt-VERSION-TARGET, with the cache's revision after it). A package built
 # from its upstream tarball alone, Debian's part missing from the archive,
-# has the copyright file of an installed Debian package of the same source
-# version beside it (PACKAGE_VERSION.copyright).
+# takes the copyright file of an installed Debian package built from the
+# same source version (this machine's own MPFR, whose version the cross
+# build fetched), or one left beside its .dsc (PACKAGE_VERSION.copyright).
 set(BALLISTICS_DEBIAN_SOURCES ${QT6_INSTALL_PREFIX}/../src CACHE PATH
     "Debian's source packages of the cross-built Qt, GMP and MPFR, whose copyright files ship")
+
+# ballistics_installed_copyright(SOURCE VERSION FILE): FILE, the copyright
+# file of an installed package built from that source package version, or
+# empty.
+function(ballistics_installed_copyright source version file_var)
+    execute_process(COMMAND dpkg-query -W -f=\${db:Status-Status}|\${source:Package}|\${source:Version}|\${Package}\n
+        OUTPUT_VARIABLE installed)
+    string(REPLACE "\n" ";" installed "${installed}")
+    foreach(line ${installed})
+        if(line MATCHES "^installed\\|([^|]+)\\|([^|]+)\\|(.+)$" AND CMAKE_MATCH_1 STREQUAL source
+                AND CMAKE_MATCH_2 STREQUAL version AND EXISTS /usr/share/doc/${CMAKE_MATCH_3}/copyright)
+            set(${file_var} /usr/share/doc/${CMAKE_MATCH_3}/copyright PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${file_var} "" PARENT_SCOPE)
+endfunction()
 
 # ballistics_debian_notices(DIR FILES): rules that take the copyright files
 # of qt6-base, gmp and mpfr4 into DIR/PACKAGE.txt; FILES names them, and
@@ -39,12 +57,17 @@ function(ballistics_debian_notices dir files_var)
             set(version_${package} ${version} PARENT_SCOPE)
             set(take tar -xJOf ${base}.debian.tar.xz debian/copyright)
             set(source ${base}.debian.tar.xz)
-        elseif(EXISTS ${base}.copyright)
-            set(version_${package} "${version} (its upstream tarball alone)" PARENT_SCOPE)
-            set(take ${CMAKE_COMMAND} -E cat ${base}.copyright)
-            set(source ${base}.copyright)
         else()
-            message(FATAL_ERROR "Neither ${base}.debian.tar.xz nor ${base}.copyright: the notice of ${package}")
+            set(version_${package} "${version} (its upstream tarball alone)" PARENT_SCOPE)
+            set(source ${base}.copyright)
+            if(NOT EXISTS ${source})
+                ballistics_installed_copyright(${package} ${version} source)
+            endif()
+            if(NOT source)
+                message(FATAL_ERROR "Neither ${base}.debian.tar.xz nor the copyright file of an installed"
+                    " package built from ${package} ${version}: the notice of ${package}")
+            endif()
+            set(take ${CMAKE_COMMAND} -E cat ${source})
         endif()
         add_custom_command(OUTPUT ${dir}/${package}.txt
             COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}

@@ -5,9 +5,9 @@
 # The source with Debian's patches applied; dpkg-source checks every file
 # against the checksums of the .dsc. With UPSTREAM_OK, where the mirror
 # had no Debian part (scripts/cross-qt.sh), the upstream tarball alone,
-# checked against the .dsc in the same way; the copyright file of an
-# installed package built from that source version then goes beside the
-# .dsc, the notice that the Windows packages ship.
+# checked against the .dsc in the same way (the packages' notices then
+# take the copyright file of this machine's own package of that source:
+# packaging/notices.cmake).
 file(REMOVE_RECURSE ${DIR})
 get_filename_component(here ${DSC} DIRECTORY)
 string(REGEX REPLACE "\\.dsc$" "" base ${DSC})
@@ -44,18 +44,3 @@ message(STATUS "${DSC}: no Debian part, the upstream tarball ${orig} alone")
 file(MAKE_DIRECTORY ${DIR})
 execute_process(COMMAND tar -xf ${here}/${orig} -C ${DIR} --strip-components=1 COMMAND_ERROR_IS_FATAL ANY)
 
-string(REGEX MATCH "\nSource: ([^\n]+)" _ "\n${dsc}")
-set(source ${CMAKE_MATCH_1})
-string(REGEX MATCH "\nVersion: ([^\n]+)" _ "\n${dsc}")
-set(version ${CMAKE_MATCH_1})
-execute_process(COMMAND dpkg-query -W -f=\${db:Status-Status}|\${source:Package}|\${source:Version}|\${Package}\n
-    OUTPUT_VARIABLE installed)
-string(REPLACE "\n" ";" installed "${installed}")
-foreach(line ${installed})
-    if(line MATCHES "^installed\\|([^|]+)\\|([^|]+)\\|(.+)$" AND CMAKE_MATCH_1 STREQUAL source
-            AND CMAKE_MATCH_2 STREQUAL version AND EXISTS /usr/share/doc/${CMAKE_MATCH_3}/copyright)
-        file(COPY_FILE /usr/share/doc/${CMAKE_MATCH_3}/copyright ${base}.copyright)
-        return()
-    endif()
-endforeach()
-message(WARNING "no installed package of ${source} ${version}: no copyright file beside ${DSC}")
