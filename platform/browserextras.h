@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the window needs beyond the toolkit on some platforms:
-//   browserextras_linux.cpp: nothing; the desktop has the faces installed
+//   browserextras.cpp: nothing; the desktop has the faces installed
 //                            (fonts-liberation2) and its own input methods
 //                            and screen readers (Linux and Windows)
 //   browserextras_wasm.cpp: the browser, whose page brings the faces inside

@@ -4,7 +4,7 @@
 // The program's own lines (--help, --version, an unknown option, a display
 // that cannot be opened) on standard output and standard error, where
 // the user started the program.
-//   console_linux.cpp: the standard streams as they are (Linux, the browser)
+//   console.cpp: the standard streams as they are (Linux, the browser)
 //   console_windows.cpp: a program of the window subsystem has no console
 //   of its own; it writes to the one it was started from
 #pragma once

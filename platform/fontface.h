@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's fonts and the installed faces that stand in for them:
-//   fontface_linux.cpp: the Liberation faces, of the metrics of Windows' own
+//   fontface.cpp: the Liberation faces, of the metrics of Windows' own
 //                       (Linux, and the browser, whose page brings them)
 //   fontface_windows.cpp: "MS Sans Serif" and "Times New Roman" themselves
 #pragma once

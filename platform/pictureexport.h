@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The picture saved and printed, each platform's way:
-//   pictureexport_linux.cpp: Qt's file and print dialogs, on Linux and on
+//   pictureexport.cpp: Qt's file and print dialogs, on Linux and on
 //                            Windows, where Qt shows Windows' own
 //   pictureexport_wasm.cpp: the browser's download and print, since the
 //                           page can write no file and reach no printer

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whether the print dialog has anywhere to print: each desktop's own
-// (printtarget_linux.cpp, printtarget_windows.cpp; the browser prints
+// (printtarget.cpp, printtarget_windows.cpp; the browser prints
 // otherwise, pictureexport_wasm.cpp).
 #pragma once
 

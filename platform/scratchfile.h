@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A file for holding output back, which goes when it is closed.
-//   scratchfile_linux.cpp: tmpfile() (Linux, the browser)
+//   scratchfile.cpp: tmpfile() (Linux, the browser)
 //   scratchfile_windows.cpp: a file in the user's temporary folder, since
 //   msvcrt's tmpfile() writes to the root of the drive
 #pragma once

@@ -3,7 +3,7 @@
 
 // The language the user reads the program's messages in, as the system
 // tells it before any toolkit starts: each platform's own
-// (uilanguage_linux.cpp, in the browser too, and uilanguage_windows.cpp).
+// (uilanguage.cpp, in the browser too, and uilanguage_windows.cpp).
 #pragma once
 
 namespace ballistics {

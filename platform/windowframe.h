@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The frame a window is to get, before the window system has told it:
-//   windowframe_linux.cpp: a desktop's window manager's title bar, on
+//   windowframe.cpp: a desktop's window manager's title bar, on
 //                          Linux and on Windows
 //   windowframe_wasm.cpp: none, as the page is the window's place
 #pragma once

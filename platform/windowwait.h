@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Waiting for a window to show and take the keyboard, each platform's way:
-//   windowwait_linux.cpp: Qt Test's own waits, which turn the event loop
+//   windowwait.cpp: Qt Test's own waits, which turn the event loop
 //       (Linux and Windows)
 //   windowwait_wasm.cpp: the browser, whose platform from Qt 6.5 on shows
 //       a window only in the browser's next frame, after the test
