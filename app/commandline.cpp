@@ -98,56 +98,20 @@ std::string CommandLine::firstUnknown(int argc, char** argv)
 
 std::string CommandLine::helpText(Language language)
 {
-    const std::string title = texts::title().toStdString();
-    if (language == Language::Russian)
-        return "Использование: ballistics [ПАРАМЕТР]...\n"
-               "Школьная модель броска без сопротивления воздуха. Открывает окно\n"
-               "\""
-            + title
-            + "\", где вводятся бросок,\n"
-              "две мишени и точка.\n"
-              "\n"
-              "  -h, --help     показать эту справку и выйти\n"
-              "  -v, --version  показать версию и выйти\n"
-              "\n"
-              "Принимаются и параметры Qt, например -platform ИМЯ или -style ИМЯ.\n"
-              "Окно открывается на дисплее, который называет WAYLAND_DISPLAY или DISPLAY;\n"
-              "QT_QPA_PLATFORM выбирает между ними. Подробнее: ballistics(1).\n"
-              "\n"
-              "Код возврата: 0, когда окно закрыто, 1, когда дисплей не открывается,\n"
-              "2 при неизвестном параметре.\n";
-    return "Usage: ballistics [OPTION]...\n"
-           "A school physics model of a throw without air resistance. Opens the window\n"
-           "\""
-        + title
-        + "\", where a throw, two targets\n"
-          "and a point are typed in.\n"
-          "\n"
-          "  -h, --help     show this help and exit\n"
-          "  -v, --version  show the version and exit\n"
-          "\n"
-          "Qt's own options, such as -platform NAME or -style NAME, are accepted too.\n"
-          "The window opens on the display that WAYLAND_DISPLAY or DISPLAY names;\n"
-          "QT_QPA_PLATFORM chooses between them. See ballistics(1).\n"
-          "\n"
-          "Exit status: 0 when the window is closed, 1 when no display can be\n"
-          "opened, 2 for an unknown option.\n";
+    return texts::usage(language).arg(texts::title()).toStdString();
 }
 
-std::string CommandLine::versionText()
+std::string CommandLine::versionText(Language language)
 {
-    return "ballistics " BALLISTICS_VERSION "\n"
-           "Copyright (C) 2026 The ballistics authors\n"
-           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+    return texts::version(language).arg(QLatin1String(BALLISTICS_VERSION)).toStdString();
 }
 
-std::string CommandLine::unknownText(const std::string& argument)
+std::string CommandLine::unknownText(const std::string& argument, Language language)
 {
-    const char* what = !argument.empty() && argument[0] == '-' ? "unknown option"
-                                                               : "unexpected argument";
-    return "ballistics: " + std::string(what) + " '" + argument + "'; see 'ballistics --help'\n";
+    const QString line = !argument.empty() && argument[0] == '-'
+        ? texts::unknownOption(language)
+        : texts::unexpectedArgument(language);
+    return line.arg(QString::fromStdString(argument)).toStdString();
 }
 
 } // namespace ballistics

@@ -30,11 +30,11 @@ public:
     /// the empty text when none is left.
     static std::string firstUnknown(int argc, char** argv);
 
-    /// The usage, in the user's language.
+    /// The usage, the version, and the one line for an argument nobody
+    /// takes, with a hint to --help: in the user's language.
     static std::string helpText(Language language);
-    static std::string versionText();
-    /// The one line for an argument nobody takes, with a hint to --help.
-    static std::string unknownText(const std::string& argument);
+    static std::string versionText(Language language);
+    static std::string unknownText(const std::string& argument, Language language);
 };
 
 } // namespace ballistics

@@ -34,12 +34,14 @@ QIcon windowIcon()
 int main(int argc, char* argv[])
 {
     using ballistics::CommandLine;
+    // Every line the program writes is in the user's language.
+    const ballistics::Language language = ballistics::userLanguage();
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::Help:
-        ballistics::writeOutput(CommandLine::helpText(ballistics::userLanguage()));
+        ballistics::writeOutput(CommandLine::helpText(language));
         return 0;
     case CommandLine::Request::Version:
-        ballistics::writeOutput(CommandLine::versionText());
+        ballistics::writeOutput(CommandLine::versionText(language));
         return 0;
     case CommandLine::Request::OpenWindow:
         break;
@@ -47,18 +49,18 @@ int main(int argc, char* argv[])
     // An argument nobody takes is named before the toolkit looks for a
     // display, so that it is named with or without one.
     if (const std::string foreign = CommandLine::firstForeign(argc, argv); !foreign.empty()) {
-        ballistics::writeError(CommandLine::unknownText(foreign));
+        ballistics::writeError(CommandLine::unknownText(foreign, language));
         return 2;
     }
 
     QGuiApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
-    ballistics::StartupGuard guard;
+    ballistics::StartupGuard guard(language);
     QApplication app(argc, argv);
     guard.started();
     // What the toolkit has not taken out of the arguments (an option of
     // another platform's plugin) is nobody's either.
     if (const std::string unknown = CommandLine::firstUnknown(argc, argv); !unknown.empty()) {
-        ballistics::writeError(CommandLine::unknownText(unknown));
+        ballistics::writeError(CommandLine::unknownText(unknown, language));
         return 2;
     }
 

@@ -5,8 +5,10 @@
 
 #include "platform/console.h"
 #include "platform/scratchfile.h"
+#include "texts/texts.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ namespace ballistics {
 namespace {
 
 StartupGuard* watching = nullptr;
+Language watchedLanguage = Language::English;
 QtMessageHandler previousHandler = nullptr;
 int realStderr = -1;
 std::vector<StartupGuard::FailedPlatform> failures;
@@ -65,36 +68,32 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     // abort, so that no core is dumped.
     if (realStderr >= 0 && realStderr != fileno(stderr))
         ::dup2(realStderr, fileno(stderr));
-    writeError("ballistics: " + StartupGuard::failureLine(failures) + "\n");
+    writeError(StartupGuard::failureLine(failures, watchedLanguage));
     std::_Exit(1);
 }
 
-std::string quoted(const char* value)
+QString describe(const StartupGuard::FailedPlatform& platform, Language language)
 {
-    return std::string("\"") + value + "\"";
-}
-
-std::string describe(const StartupGuard::FailedPlatform& platform)
-{
+    const QString name = QString::fromStdString(platform.name);
     if (!platform.pluginFound)
-        return "the Qt platform plugin " + quoted(platform.name.c_str()) + " is not installed";
+        return texts::noPlatformPlugin(language).arg(name);
     if (platform.name == "xcb") {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            return "cannot open an X display: DISPLAY is not set";
-        return "cannot open the X display " + quoted(display);
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            return texts::noXDisplayNamed(language);
+        return texts::noXDisplay(language).arg(display);
     }
     if (platform.name.rfind("wayland", 0) == 0) {
-        const char* display = std::getenv("WAYLAND_DISPLAY");
-        return "cannot open the Wayland display "
-            + quoted(display && *display ? display : "wayland-0");
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return texts::noWaylandDisplay(language).arg(display.isEmpty() ? QStringLiteral("wayland-0")
+                                                                       : display);
     }
-    return "cannot start the Qt platform " + quoted(platform.name.c_str());
+    return texts::noPlatform(language).arg(name);
 }
 
 } // namespace
 
-StartupGuard::StartupGuard()
+StartupGuard::StartupGuard(Language language)
 {
     m_heldOutput = openScratchFile();
     m_savedStderr = ::dup(fileno(stderr));
@@ -102,6 +101,7 @@ StartupGuard::StartupGuard()
         ::dup2(m_heldOutput, fileno(stderr));
     realStderr = m_savedStderr >= 0 ? m_savedStderr : fileno(stderr);
     failures.clear();
+    watchedLanguage = language;
     watching = this;
     previousHandler = qInstallMessageHandler(watchMessages);
 }
@@ -134,17 +134,14 @@ void StartupGuard::started()
     realStderr = -1;
 }
 
-std::string StartupGuard::failureLine(const std::vector<FailedPlatform>& failed)
+std::string StartupGuard::failureLine(const std::vector<FailedPlatform>& failed, Language language)
 {
-    if (failed.empty())
-        return "cannot open a display for the window";
-    std::string line;
-    for (const FailedPlatform& platform : failed) {
-        if (!line.empty())
-            line += "; ";
-        line += describe(platform);
-    }
-    return line;
+    QStringList reasons;
+    for (const FailedPlatform& platform : failed)
+        reasons << describe(platform, language);
+    if (reasons.isEmpty())
+        reasons << texts::noDisplay(language);
+    return texts::noWindow().arg(reasons.join(QLatin1String("; "))).toStdString();
 }
 
 } // namespace ballistics

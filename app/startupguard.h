@@ -4,6 +4,8 @@
 // Turns the toolkit's failure to open a display into one plain line.
 #pragma once
 
+#include "texts/language.h"
+
 #include <string>
 #include <vector>
 
@@ -13,12 +15,12 @@ namespace ballistics {
 /// can be started (a dead X display, no Wayland compositor, a missing
 /// platform plugin), the toolkit would print several lines and abort with a
 /// core dump; instead the program prints one line that names what could
-/// not be opened and exits with status 1. While it watches, whatever is
+/// not be opened, in the user's language, and exits with status 1. While it watches, whatever is
 /// written to stderr is held back; once the application has started, that
 /// output is passed on unchanged.
 class StartupGuard {
 public:
-    StartupGuard();
+    explicit StartupGuard(Language language);
     ~StartupGuard();
     StartupGuard(const StartupGuard&) = delete;
     StartupGuard& operator=(const StartupGuard&) = delete;
@@ -33,7 +35,7 @@ public:
         std::string name;
         bool pluginFound;
     };
-    static std::string failureLine(const std::vector<FailedPlatform>& failed);
+    static std::string failureLine(const std::vector<FailedPlatform>& failed, Language language);
 
 private:
     int m_savedStderr = -1;

@@ -8,6 +8,7 @@
 // draws the same picture.
 #include "fuzz/require.h"
 #include "tests/support/windowdriver.h"
+#include "texts/texts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -67,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         driver.field(name)->setText(QStringLiteral("stale"));
 
     static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
-    static const QStringList words{QStringLiteral("Недолет"), QStringLiteral("Перелет"),
-                                   QStringLiteral("Попадание")};
+    static const QStringList words{ballistics::texts::verdictShort(),
+                                   ballistics::texts::verdictOver(),
+                                   ballistics::texts::verdictHit()};
     const ballistics::Canvas* canvas = driver.canvasWidget();
     for (const char* button : {"CmdCalc", "Command2", "Command1"}) {
         auto* command = driver.window.findChild<QPushButton*>(QString::fromLatin1(button));

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The locale of messages, as the C library and gettext choose it: LC_ALL,
-// else LC_MESSAGES, else LANG; where that is a real locale (not C or
-// POSIX), the first of GNU's LANGUAGE list takes its place.
+// else LC_MESSAGES, else LANG. Where that is a real locale (not C or
+// POSIX), GNU's LANGUAGE list, where set, takes its place: the first of
+// its languages that the program has, English or Russian, and English
+// where it has none of them, as gettext falls back to a program's own
+// texts.
 #include "platform/uilanguage.h"
 
 #include <cstdlib>
@@ -19,11 +22,12 @@ std::string_view variable(const char* name)
     return value ? std::string_view(value) : std::string_view();
 }
 
-bool isRussian(std::string_view locale)
+// Whether a locale or a language of LANGUAGE ("ru", "ru_RU.UTF-8",
+// "ru@latin") is the language of the two letters.
+bool isLanguage(std::string_view locale, std::string_view language)
 {
-    return locale.substr(0, 2) == "ru"
-        && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@'
-            || locale[2] == ':');
+    return locale.substr(0, 2) == language
+        && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
 }
 
 } // namespace
@@ -39,9 +43,19 @@ Language userLanguage()
         || locale.substr(0, 2) == "C.";
     if (plain)
         return Language::English;
-    if (const std::string_view list = variable("LANGUAGE"); !list.empty())
-        locale = list;
-    return isRussian(locale) ? Language::Russian : Language::English;
+    std::string_view list = variable("LANGUAGE");
+    if (list.empty())
+        return isLanguage(locale, "ru") ? Language::Russian : Language::English;
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view language = list.substr(0, colon);
+        if (isLanguage(language, "ru"))
+            return Language::Russian;
+        if (isLanguage(language, "en"))
+            return Language::English;
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    return Language::English;
 }
 
 } // namespace ballistics

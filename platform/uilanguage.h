@@ -6,9 +6,9 @@
 // (uilanguage.cpp, in the browser too, and uilanguage_windows.cpp).
 #pragma once
 
-namespace ballistics {
+#include "texts/language.h"
 
-enum class Language { English, Russian };
+namespace ballistics {
 
 /// Russian where the user's messages are in Russian, English otherwise.
 Language userLanguage();

@@ -3,17 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # With no display it can open, the program says which in one line on
-# stderr and exits with status 1: no abort, no core dump. On Linux the
+# stderr, in Russian where the user's messages are, and exits with status
+# 1: no abort, no core dump. On Linux the
 # displays are X11's and Wayland's; on Windows, whose window platform
 # needs no display, what is left to fail is a platform plugin missing.
 # The Windows program runs through Wine: RUNNER is the command that starts
 # it (tests/wine/run.sh with its arguments).
+# LOCPATH, where given, holds the Russian locale named here.
 # Usage: startup_failures.sh linux|windows PROGRAM [RUNNER...]
 set -uo pipefail
 system=$1 program=$2
 run=("${@:3}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8
+russian=LC_ALL=ru_RU.UTF-8
 
 # A copy of the program whose qt.conf points at a plugin folder with no
 # platform plugin that the case asks for, as on a machine without
@@ -54,6 +58,10 @@ case $system in
             "WAYLAND_DISPLAY=no-such-compositor XDG_RUNTIME_DIR=$runtime|$program|ballistics: cannot open the Wayland display \"no-such-compositor\"; cannot open an X display: DISPLAY is not set"
             "QT_QPA_PLATFORM=xcb|$program|ballistics: cannot open an X display: DISPLAY is not set"
             "QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime|$bare|ballistics: the Qt platform plugin \"wayland\" is not installed"
+            "$russian|$program|ballistics: не открывается дисплей X: переменная DISPLAY не задана"
+            "$russian DISPLAY=$dead|alone:$program|ballistics: не открывается дисплей X «$dead»"
+            "$russian WAYLAND_DISPLAY=no-such-compositor XDG_RUNTIME_DIR=$runtime|$program|ballistics: не открывается дисплей Wayland «no-such-compositor»; не открывается дисплей X: переменная DISPLAY не задана"
+            "$russian QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$runtime|$bare|ballistics: модуль платформы Qt «wayland» не установлен"
         )
         ;;
     windows)
@@ -61,6 +69,7 @@ case $system in
         cases=(
             "QT_QPA_PLATFORM=xcb|$program|ballistics: the Qt platform plugin \"xcb\" is not installed"
             "QT_PLUGIN_PATH=$work/bare/plugins|$bare|ballistics: the Qt platform plugin \"windows\" is not installed"
+            "$russian QT_QPA_PLATFORM=xcb|$program|ballistics: модуль платформы Qt «xcb» не установлен"
         )
         ;;
     *)

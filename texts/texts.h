@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text the program shows or says, but the captions, names and
-// explanations of the window's controls, which are the layout table's
-// (ui/layout.cpp). Sentences are whole, their values put in with
-// QString::arg: "%1" and on are the values, in the order the comment says.
+// Every text the program shows, says or writes, but the captions, names
+// and explanations of the window's controls, which are the layout table's
+// (ui/layout.cpp), and the page's own messages (page.txt). Sentences are
+// whole, their values put in with QString::arg: "%1" and on are the
+// values, in the order the comment says. The window's texts are Russian;
+// the lines the program writes on the command line are in the user's
+// language, English or Russian.
 #pragma once
+
+#include "texts/language.h"
 
 #include <QString>
 
@@ -58,6 +63,9 @@ QString withUnit();
 /// none (%1 name): "X max 40 м", "X max — нет значения".
 QString namedResult();
 QString namedNoResult();
+/// The names of the throw's results: the range and the peak height.
+QString rangeName();
+QString peakName();
 QString metres();
 QString degrees();
 /// After "Бросок" (%1 X max, %2 Y max as named results; %3, %4 the
@@ -94,5 +102,30 @@ QString anglesPicture();
 /// The point out of reach (%1 the point's picture, %2 that it is out of
 /// reach).
 QString outOfReachPicture();
+
+/// The program's lines on the command line, each ending in a new line.
+/// The help (%1 the window's title).
+QString usage(Language language);
+/// The version and the licence (%1 the version).
+QString version(Language language);
+/// An argument that neither the program nor the toolkit takes, an option
+/// or any other (%1 the argument).
+QString unknownOption(Language language);
+QString unexpectedArgument(Language language);
+
+/// Why the window cannot open, one line (%1 the reasons, one for each
+/// platform the toolkit tried, between "; ").
+QString noWindow();
+/// No platform named its failure.
+QString noDisplay(Language language);
+/// The toolkit has no plugin of the platform (%1 its name).
+QString noPlatformPlugin(Language language);
+/// The X display: none named, or the one named (%1) cannot be opened.
+QString noXDisplayNamed(Language language);
+QString noXDisplay(Language language);
+/// The Wayland display (%1) cannot be opened.
+QString noWaylandDisplay(Language language);
+/// Another platform of the toolkit (%1) cannot start.
+QString noPlatform(Language language);
 
 } // namespace ballistics::texts

@@ -79,8 +79,8 @@ QString angle(const QString& text)
 QString throwResults(const QString& range, const QString& peak, const QString& horizontal,
                      const QString& vertical)
 {
-    return texts::throwResults().arg(named(QStringLiteral("X max"), range, texts::metres()),
-                                     named(QStringLiteral("Y max"), peak, texts::metres()),
+    return texts::throwResults().arg(named(texts::rangeName(), range, texts::metres()),
+                                     named(texts::peakName(), peak, texts::metres()),
                                      verdict(horizontal), verdict(vertical));
 }
 

@@ -18,17 +18,26 @@ add_test(NAME command_line
 set_tests_properties(command_line PROPERTIES LABELS desktop RUN_SERIAL TRUE
     FIXTURES_REQUIRED comma_locales ENVIRONMENT "LOCPATH=${test_locales}")
 
+# The language of the user's Windows, not the environment's, for the
+# program's lines.
+add_test(NAME windows_language
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/language.sh $<TARGET_FILE:ballistics> ${wine_run})
+set_tests_properties(windows_language PROPERTIES LABELS desktop RUN_SERIAL TRUE
+    FIXTURES_REQUIRED comma_locales ENVIRONMENT "LOCPATH=${test_locales}")
+
 # The same started from a console, which a program of the window
 # subsystem is not handed: it writes to that console all the same.
 add_test(NAME console COMMAND ${CMAKE_CURRENT_LIST_DIR}/console.sh ${BALLISTICS_WINDOW_DATA}
     $<TARGET_FILE:ballistics> ${wine_run})
 set_tests_properties(console PROPERTIES LABELS desktop)
 
-# A platform plugin missing: one line and status 1, as on Linux.
+# A platform plugin missing: one line and status 1, as on Linux, in
+# Russian under a Russian locale.
 add_test(NAME startup_failures
     COMMAND ${PROJECT_SOURCE_DIR}/tests/startup_failures.sh windows $<TARGET_FILE:ballistics>
         ${wine_run})
-set_tests_properties(startup_failures PROPERTIES LABELS desktop SKIP_RETURN_CODE 77)
+set_tests_properties(startup_failures PROPERTIES LABELS desktop SKIP_RETURN_CODE 77 RUN_SERIAL TRUE
+    FIXTURES_REQUIRED comma_locales ENVIRONMENT "LOCPATH=${test_locales}")
 
 # The real window on a virtual X display, typed into through the Tab order
 # and read back through the clipboard, run from the build's folder of the
