@@ -90,12 +90,25 @@ for file in /usr/bin/ballistics \
     /usr/share/icons/hicolor/48x48/apps/io.github.ballistics.Ballistics.png \
     /usr/share/metainfo/io.github.ballistics.Ballistics.metainfo.xml \
     /usr/share/man/man1/ballistics.1.gz \
+    /usr/share/man/ru/man1/ballistics.1.gz \
     /usr/share/doc/ballistics/copyright \
     /usr/share/doc/ballistics/changelog.gz; do
     [ -e "$root$file" ] || fail "not installed: $file"
 done
-"$root/usr/bin/ballistics" --version | head -n 1
-zcat "$root/usr/share/man/man1/ballistics.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "the manual page is not whole"
+version=$("$root/usr/bin/ballistics" --version | head -n 1)
+echo "$version"
+# man finds each manual page by its language, whole, of the version the
+# program is.
+for entry in "en|man1|EXIT STATUS" "ru|ru/man1|\"КОД ВОЗВРАТА\""; do
+    IFS="|" read -r language folder last <<<"$entry"
+    page=$root/usr/share/man/$folder/ballistics.1.gz
+    found=$(MANPATH=$root/usr/share/man man -L "$language" -w ballistics)
+    [ "$found" = "$page" ] || fail "man -L $language finds $found, not $page"
+    zcat "$page" | grep -qxF ".SH $last" || fail "the manual page $folder is not whole"
+    zcat "$page" | grep -q "^\.TH BALLISTICS 1 [0-9-]* \"$version\"" \
+        || fail "the manual page $folder is not of $version"
+done
+echo "the manual pages in English and in Russian, of $version"
 out=$(appstreamcli validate-tree --pedantic --no-net "$root" 2>&1) || true
 ! grep -E '^ *[EW]: ' <<<"$out" || fail "AppStream finds errors or warnings in the installed package"
 "$here/smoke_xvfb.sh" "$root/usr/bin/ballistics" "$root/usr/share/applications/io.github.ballistics.Ballistics.desktop" \
