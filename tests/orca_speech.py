@@ -330,7 +330,7 @@ def main(work):
 
         listener.command(
             name("CmdCalc"),
-            "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет.",
+            known["throw"].spoken,
             THROW_FRAME + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень"
             " от 35 до 45 м, вертикальная мишень на 20 м, от 5 до 10 м в высоту.",
             throw_sentence)
@@ -341,7 +341,7 @@ def main(work):
             point_sentence)
         listener.command(
             name("Command1"),
-            "Получившиеся углы 74 град и 29 град.",
+            known["point"].spoken,
             POINT_FRAME + " Два пути броска через точку X 20 м, Y 5 м, под углами 74 град и 29 град;"
             " точка обведена кружком.",
             angles_sentence)

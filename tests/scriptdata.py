@@ -16,6 +16,7 @@ As a module:
     window.spoken_name("CmdCalc")    # what a screen reader calls it
     throw = examples(window)["throw"]
     throw.inputs, throw.results      # [(control, text)...]; throw.command
+    throw.spoken                     # the sentence a screen reader hears then
 
 As a command, for shell scripts:
 
@@ -28,6 +29,8 @@ As a command, for shell scripts:
         one line per field: control, accessible name, text, by tabs
     scriptdata.py WINDOW.json command EXAMPLE
         the button that runs the example: control, accessible name
+    scriptdata.py WINDOW.json spoken EXAMPLE
+        the sentence the window speaks once the example is run
 
 It exits with 1 and says why on stderr when the data does not hold what
 was asked."""
@@ -90,6 +93,9 @@ class Example:
         self.inputs = fields(data["inputs"])
         self.results = fields(data["results"])
         self.command = fields([(data["command"], None)])[0][0]
+        if not data.get("spoken"):
+            raise DataError(f'the example "{key}" of {EXAMPLES} has no spoken sentence')
+        self.spoken = data["spoken"]
 
 
 def examples(window, path=EXAMPLES):
@@ -100,7 +106,7 @@ def examples(window, path=EXAMPLES):
 
 def _main(argv):
     commands = {"title": 0, "size": 0, "tab-order": 0, "name": 1, "inputs": 1, "results": 1,
-                "command": 1}
+                "command": 1, "spoken": 1}
     if len(argv) < 2 or argv[1] not in commands or len(argv) != 2 + commands[argv[1]]:
         print(__doc__, file=sys.stderr)
         return 2
@@ -121,6 +127,8 @@ def _main(argv):
         example = known[args[0]]
         if command == "command":
             print(f"{example.command}\t{window.spoken_name(example.command)}")
+        elif command == "spoken":
+            print(example.spoken)
         else:
             for name, text in getattr(example, command):
                 print(f"{name}\t{window.spoken_name(name)}\t{text}")

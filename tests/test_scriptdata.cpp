@@ -44,11 +44,6 @@ QJsonObject windowData()
     return load(QStringLiteral(":/window.json"));
 }
 
-QJsonObject examples()
-{
-    return load(QStringLiteral(":/examples.json"));
-}
-
 /// A text of the data, empty for null.
 QString text(const QJsonValue& value)
 {
@@ -184,7 +179,7 @@ void TestScriptData::tabOrder()
 void TestScriptData::examplesGiveTheirResults_data()
 {
     QTest::addColumn<QJsonObject>("example");
-    const QJsonObject all = examples();
+    const QJsonObject all = testing::examples();
     for (auto it = all.begin(); it != all.end(); ++it)
         QTest::newRow(it.key().toUtf8().constData()) << it.value().toObject();
 }
@@ -204,7 +199,7 @@ void TestScriptData::examplesGiveTheirResults()
 // order: the throw's example, then the point's.
 void TestScriptData::sameExampleAsTheCxxTests()
 {
-    const QJsonObject all = examples();
+    const QJsonObject all = testing::examples();
     QHash<QString, QString> typed;
     for (const char* key : {"throw", "point"})
         for (const QJsonValue& pair : all[QLatin1String(key)][QLatin1String("inputs")].toArray())

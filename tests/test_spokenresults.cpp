@@ -9,6 +9,7 @@
 // where a platform's bridge is on: run under Xvfb with a session's
 // accessibility bus for them (test_spokenresults_atspi).
 #include "platform/windowwait.h"
+#include "tests/support/examples.h"
 #include "tests/support/windowdriver.h"
 #include "ui/layout.h"
 
@@ -133,12 +134,13 @@ void TestSpokenResults::afterEachCommand_data()
 
     const QString throwFrame = "Оси броска: от 0 до 40 м вдаль, от -5 до 10 м в высоту.";
     const QString pointFrame = "Оси точки: от 0 до 40 м вдаль, от -1 до 14 м в высоту.";
-    QTest::newRow("throw")
-        << QStringList{"20", "45", "35", "10", "20", "5", "5"} << "CmdCalc"
-        << "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет."
-        << throwFrame
-            + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень от 35 до 45 м,"
-              " вертикальная мишень на 20 м, от 5 до 10 м в высоту.";
+    // The example's own sentence, which the test scripts hear too.
+    const QString example = testing::spokenExample("throw");
+    const QString examplePicture = throwFrame
+        + " Путь броска падает на 40 м, высшая точка 10 м. Горизонтальная мишень от 35 до 45 м,"
+          " вертикальная мишень на 20 м, от 5 до 10 м в высоту.";
+    QTest::newRow("throw") << QStringList{"20", "45", "35", "10", "20", "5", "5"} << "CmdCalc"
+                           << example << examplePicture;
     QTest::newRow("targets in fractions")
         << QStringList{"15", "60", "2.5", "0.25", "7.5", "1", "1e-3"} << "CmdCalc"
         << "X max 19 м, Y max 8 м, горизонтальная мишень — Перелет, вертикальная — Перелет."
@@ -251,8 +253,7 @@ void TestSpokenResults::oncePerPress()
     driver.typeExample();
     QVERIFY(heard.sentences().isEmpty());
 
-    const QString results = "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание,"
-                            " вертикальная — Перелет.";
+    const QString results = testing::spokenExample("throw");
     QPushButton* calc = button(driver, "CmdCalc");
     calc->setFocus();
     QTest::keyClick(calc, Qt::Key_Space);

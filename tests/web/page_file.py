@@ -27,8 +27,6 @@ from firefox import Firefox  # noqa: E402
 from window import (CANVAS, KeyboardUser, Window, check, examples, fail, open_page,  # noqa: E402
                     png_pixels)
 
-SPOKEN = "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет."
-
 SHOWN = "document.getElementById('message').hidden && !!" + CANVAS
 SAID = "document.getElementById('message').textContent"
 
@@ -73,11 +71,11 @@ def in_firefox(url, layout):
             at = name
         deadline = time.monotonic() + 15
         spoken = ""
-        while spoken != SPOKEN and time.monotonic() < deadline:
+        while spoken != throw.spoken and time.monotonic() < deadline:
             spoken = firefox.script("return document.getElementById('spoken').textContent;")
             time.sleep(0.1)
-        check(spoken == SPOKEN, "after the throw the page's live region holds %r, not %r"
-              % (spoken, SPOKEN))
+        check(spoken == throw.spoken, "after the throw the page's live region holds %r, not %r"
+              % (spoken, throw.spoken))
         print("the live region: " + spoken)
         picture = base64.b64decode(firefox.screenshot())
         width, height, rows, _ = png_pixels(picture)

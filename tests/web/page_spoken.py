@@ -21,23 +21,20 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E402
-from window import KeyboardUser, Window, check, fail, open_page  # noqa: E402
+from window import KeyboardUser, Window, check, examples, fail, open_page  # noqa: E402
 
 
-EXAMPLE = [("txtV0", "20"), ("txtA", "45"), ("txtS", "35"), ("txtL", "10"),
-           ("Text4", "20"), ("Text1", "5"), ("Text3", "5"), ("Text6", "20"), ("Text7", "5")]
-
-# The presses in turn: the button, the key, the sentence; the desktop's
-# sentences for the example (ui/spoken.cpp, README's table).
-THROW = "X max 40 м, Y max 10 м, горизонтальная мишень — Попадание, вертикальная — Перелет."
-PRESSES = [
-    ("CmdCalc", " ", THROW),
-    ("CmdCalc", "Enter", THROW),
-    ("Command2", " ", "Точка X 20 м, Y 5 м обведена кружком."),
-    ("Command1", " ", "Получившиеся углы 74 град и 29 град."),
-    ("Command1", " ", "Получившиеся углы 74 град и 29 град."),
-]
+SHOWN_POINT = "Точка X 20 м, Y 5 м обведена кружком."
 SLOW = "При этой скорости в точку не попасть."
+
+
+def presses(known):
+    """The presses in turn, on the throw's and the point's examples typed
+    together: the button, the key, the sentence; the desktop's sentences
+    (the examples' own, tests/data/examples.json, and the point shown)."""
+    throw, point = known["throw"].spoken, known["point"].spoken
+    return [("CmdCalc", " ", throw), ("CmdCalc", "Enter", throw),
+            ("Command2", " ", SHOWN_POINT), ("Command1", " ", point), ("Command1", " ", point)]
 
 
 def ax_nodes(browser):
@@ -134,13 +131,18 @@ def main(argv):
                     window.sentencesTold += change.addedNodes.length;
             }).observe(document.getElementById('spoken'), {childList: true, subtree: true});
         })()""")
-        user = KeyboardUser(browser, Window(argv[2]))
-        for name, text in EXAMPLE:
+        window = Window(argv[2])
+        known = examples(window)
+        # The throw's example and the point's, as the window holds both.
+        typed = dict(known["throw"].inputs)
+        typed.update(known["point"].inputs)
+        user = KeyboardUser(browser, window)
+        for name, text in typed.items():
             user.go_to(name)
             type_text(browser, text)
         seen = set()
-        presses = PRESSES + [("txtV0", None, None), ("Command1", " ", SLOW)]
-        for name, key, expected in presses:
+        slow = [("txtV0", None, None), ("Command1", " ", SLOW)]
+        for name, key, expected in presses(known) + slow:
             user.go_to(name)
             if key is None:
                 # Too slow to reach the point: V0 = 5.
