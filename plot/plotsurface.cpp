@@ -3,8 +3,6 @@
 
 #include "plot/plotsurface.h"
 
-#include "plot/vectorclones.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 

@@ -5,7 +5,6 @@
 
 #include "model/flight.h"
 #include "plot/plotsurface.h"
-#include "plot/vectorclones.h"
 
 namespace ballistics {
 
