@@ -17,6 +17,9 @@ function(ballistics_web_program target)
         QT_WASM_EXPORT_NAME createQtAppInstance)
 endfunction()
 
+# What the page says, from the program's texts.
+include(${PROJECT_SOURCE_DIR}/texts/page.cmake)
+
 # The licence of the faces built into the program (faces.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/faces.cmake)
 configure_file(/usr/share/doc/${BALLISTICS_LIBERATION_PACKAGE}/copyright
@@ -71,6 +74,7 @@ function(ballistics_page folder page_program)
     set(page_inside false)
     set(page_program_inside "")
     set(page_download ${BALLISTICS_WEB_DOWNLOAD}.zip)
+    ballistics_page_texts()
     configure_file(${web}/ballistics.html.in ${folder}/ballistics.html @ONLY)
     configure_file(${web}/ballistics.webmanifest.in ${folder}/ballistics.webmanifest @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/io.github.ballistics.Ballistics.svg
@@ -116,6 +120,7 @@ set(page_inside true)
 set(page_program ballistics)
 set(page_program_inside "<!-- the program -->\n")
 set(page_download ${BALLISTICS_WEB_DOWNLOAD}.zip)
+ballistics_page_texts()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ballistics.html.in ballistics-onefile.html @ONLY)
 set(download ${PROJECT_BINARY_DIR}/${BALLISTICS_WEB_DOWNLOAD})
 
