@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The browser's page: the size of each file as a web server sends it
-gzipped (level 9), and the time from asking for the page until the window
+gzipped (level 6, the usual servers' own), the total of those the window
+waits for (the page, its scripts and the program: all but the service
+worker, the manifest, the icons and the licence), and the time from asking for the page until the window
 is painted, in headless Chromium served from 127.0.0.1, as the median of
 several runs, each in a new browser with nothing cached.
 
@@ -37,13 +39,15 @@ from chromium import Browser, Server  # noqa: E402
 from window import Window  # noqa: E402
 
 
+# How a web server compresses what it sends.
+LEVEL = 6
 # The school's link: bytes per second each way, and the latency in ms.
 LINK_BYTES_PER_SECOND = 10_000_000 / 8
 LINK_LATENCY_MS = 50
 
 
 class GzipServer:
-    """Serves a folder's files gzipped (level 9) on 127.0.0.1, as a web
+    """Serves a folder's files gzipped (level 6) on 127.0.0.1, as a web
     server set to compress sends them; each is compressed once, before the
     first request, so that no request waits for it."""
 
@@ -51,7 +55,7 @@ class GzipServer:
         packed = {}
         for name in os.listdir(folder):
             with open(os.path.join(folder, name), "rb") as f:
-                packed[name] = gzip.compress(f.read(), 9, mtime=0)
+                packed[name] = gzip.compress(f.read(), LEVEL, mtime=0)
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -85,18 +89,25 @@ class GzipServer:
         self.httpd.server_close()
 
 
+def before_window(name):
+    """Whether the window waits for the file."""
+    return name.endswith((".html", ".js", ".wasm")) and name != "ballistics-sw.js"
+
+
 def sizes(folder):
-    """Prints each file's size, plain and gzipped; returns the page's
-    gzipped size."""
+    """Prints each file's size, plain and gzipped, and the total of those
+    the window waits for; returns that total gzipped."""
     total = total_gz = 0
     for name in sorted(os.listdir(folder)):
         with open(os.path.join(folder, name), "rb") as f:
             data = f.read()
-        packed = len(gzip.compress(data, 9, mtime=0))
-        total += len(data)
-        total_gz += packed
-        print("%-32s %10d bytes, gzipped %10d" % (name, len(data), packed))
-    print("%-32s %10d bytes, gzipped %10d" % ("the page", total, total_gz))
+        packed = len(gzip.compress(data, LEVEL, mtime=0))
+        if before_window(name):
+            total += len(data)
+            total_gz += packed
+        print("%-32s %10d bytes, gzipped %10d%s" % (name, len(data), packed,
+                                                    "" if before_window(name) else " (after)"))
+    print("%-32s %10d bytes, gzipped %10d" % ("before the window shows", total, total_gz))
     return total_gz
 
 

@@ -11,6 +11,9 @@ void addEmbeddedFonts() { }
 // The desktop's input methods serve the toolkit themselves.
 void serveTouchKeyboard(QWidget*) { }
 
+// The desktop's toolkit writes the clipboard only when it copies.
+void keepClipboardUnlessCopied() { }
+
 // The desktop's screen readers hear the toolkit's own accessibility.
 void announceInPage(const QString&) { }
 

@@ -24,6 +24,11 @@ void addEmbeddedFonts();
 /// fields when they are tapped, and keeps it up while the user types.
 void serveTouchKeyboard(QWidget* window);
 
+/// Leaves the system's clipboard as it was where a copy or a cut by the
+/// keyboard copied nothing (an empty field, a field without a selection,
+/// a button), as the desktop does.
+void keepClipboardUnlessCopied();
+
 /// Puts a sentence the window speaks into the page's live region, where a
 /// screen reader in the browser reads it: once for each call, the same
 /// sentence again included.

@@ -4,6 +4,7 @@
 #include "platform/browserextras.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QInputMethod>
@@ -19,10 +20,6 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten/bind.h>
-#include <emscripten/val.h>
-
-#include <string>
-
 #include <emscripten/val.h>
 
 #include <string>
@@ -50,6 +47,34 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Whether the toolkit's clipboard took something since the last key went
+// down. A copy or a cut by the keyboard is the browser's default for the
+// key, after the toolkit had the key itself; the toolkit's own handlers of
+// the browser's copy then write its clipboard to the system's, whatever
+// it holds: after a key that copied nothing, the copy of before.
+bool copiedSinceKey = false;
+
+void keyWentDown(emscripten::val)
+{
+    copiedSinceKey = false;
+}
+
+void copyOrCut(emscripten::val event)
+{
+    if (copiedSinceKey)
+        return;
+    // Nothing of the toolkit's goes to the system's clipboard, and nor does
+    // anything of the page's hidden text input, which the toolkit types into.
+    event.call<void>("stopImmediatePropagation");
+    event.call<void>("preventDefault");
+}
+
+EMSCRIPTEN_BINDINGS(ballistics_clipboard)
+{
+    emscripten::function("ballisticsKeyWentDown", &keyWentDown);
+    emscripten::function("ballisticsCopyOrCut", &copyOrCut);
+}
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Text that reached the page's text input for the phone's keyboard without
@@ -124,6 +149,26 @@ void serveTouchKeyboard(QWidget* window)
                         emscripten::val::module_property("ballisticsKeyboardText"),
                         emscripten::val(true));
 #endif
+}
+
+void keepClipboardUnlessCopied()
+{
+    // Once for the page, whatever the number of windows.
+    static const bool kept = [] {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp,
+                         [] { copiedSinceKey = true; });
+        // The page's capturing listeners come before all of the toolkit's.
+        emscripten::val page = emscripten::val::global("window");
+        page.call<void>("addEventListener", std::string("keydown"),
+                        emscripten::val::module_property("ballisticsKeyWentDown"),
+                        emscripten::val(true));
+        for (const char* type : {"copy", "cut"})
+            page.call<void>("addEventListener", std::string(type),
+                            emscripten::val::module_property("ballisticsCopyOrCut"),
+                            emscripten::val(true));
+        return true;
+    }();
+    Q_UNUSED(kept);
 }
 
 void fitToScreen(QWidget* window)

@@ -49,9 +49,12 @@ EM_JS(void, downloadPngFile, (const char* name, const char* bytes, int size), {
 
 // Prints the PNG image (base64) as wide as the paper takes it, from a
 // hidden frame of the page that holds nothing else; once printed, the
-// frame goes and the keys go to the window again.
+// frame goes and the keys go to the window again, to the element that
+// held the focus, inside the window's shadow root where it is there.
 EM_JS(void, printPngPicture, (const char* base64, const char* name), {
-    const focused = document.activeElement;
+    let focused = document.activeElement;
+    while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
+        focused = focused.shadowRoot.activeElement;
     const frame = document.createElement("iframe");
     frame.style.cssText = "position: fixed; width: 0; height: 0; border: 0; visibility: hidden";
     document.body.appendChild(frame);

@@ -78,7 +78,11 @@ windows_packages=(
 )
 # The browser's page: the C++ compiler for WebAssembly, whose JavaScript
 # tools run on node, and the build tool of the Qt it builds with.
-web_packages=(emscripten nodejs ninja-build)
+web_packages=(
+  emscripten nodejs ninja-build
+  # the faces built into the page cut to the characters it shows
+  python3-fonttools
+)
 # Qt, GMP and MPFR for Windows and the browser, from Debian's sources
 cross_packages=(
   # Qt's host tools (moc, rcc, uic) and CMake packages, which the cross

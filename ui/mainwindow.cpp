@@ -105,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_announcer = new Announcer(this);
     pic1->setAccessibleDescription(spoken::emptyPicture());
     serveTouchKeyboard(this);
+    keepClipboardUnlessCopied();
     fitToScreen(this);
 
     connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);

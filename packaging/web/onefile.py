@@ -2,14 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Makes the page that runs from a file: the page with the program's
-scripts written into it and its code beside them in base 64, where the
-page's marker line stands, so that a browser needs no file beside it (and
-no web server) to run it.
+"""Makes the page that runs from a file: the page with its scripts written
+into it, each in place of the element that names it by src, the program's
+others and its code, in base 64, where the page's marker line stands, so
+that a browser needs no file beside it (and no web server) to run it.
 
 Usage: onefile.py PAGE.html OUTPUT.html PROGRAM.wasm SCRIPT.js..."""
 
 import base64
+import os
 import re
 import sys
 
@@ -37,7 +38,12 @@ def main(argv):
     parts = []
     for name in argv[4:]:
         with open(name, encoding="utf-8") as f:
-            parts.append("<script>\n" + inline(f.read(), name) + "\n</script>\n")
+            script = "<script>\n" + inline(f.read(), name) + "\n</script>"
+        element = '<script src="%s"></script>' % os.path.basename(name)
+        if page.count(element) == 1:
+            page = page.replace(element, script)
+        else:
+            parts.append(script + "\n")
     with open(wasm, "rb") as f:
         code = base64.b64encode(f.read()).decode("ascii")
     parts.append('<script id="program-code" type="application/octet-stream">' + code + "</script>\n")

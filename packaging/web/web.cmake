@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The browser's page, in page/ of the build folder, the files a web server
-# serves as they are: ballistics.html, the ballistics.js and ballistics.wasm
-# it loads, the licence of the fonts built into the program, its manifest
-# and icons as an app, and the service worker that keeps it offline.
+# serves as they are: ballistics.html, its scripts ballistics-page.js and
+# qtstart.js, the ballistics.js and ballistics.wasm it loads, the licence of
+# the fonts built into the program, its manifest and icons as an app, and
+# the service worker that keeps it offline.
 set(BALLISTICS_PAGE_DIR ${PROJECT_BINARY_DIR}/page CACHE INTERNAL "the browser's page")
 
 # ballistics_web_program(TARGET): a program a page starts. The page gives
@@ -38,13 +39,19 @@ endif()
 set(BALLISTICS_QT_START ${CMAKE_CURRENT_LIST_DIR}/qtstart-${qt_start}.js
     CACHE INTERNAL "the script that starts the program in a page")
 set(BALLISTICS_QT_LOADER "${qt_loader}" CACHE INTERNAL "the toolkit's loader a page needs")
-# The pages hold the script: CMake makes them anew when it changes.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BALLISTICS_QT_START})
 
-# page_start: the script of this Qt version's start, for a page to hold.
-macro(ballistics_page_start)
-    file(READ ${BALLISTICS_QT_START} page_start)
-    string(REGEX REPLACE "^(// SPDX[^\n]*\n)+\n" "" page_start "${page_start}")
+# The page's own scripts, beside it as qtstart.js (this Qt version's start)
+# and ballistics-page.js (what the page does), in that order; the page names
+# them in its body, and the page kept as one file holds them instead. The
+# page's script holds what the page says (ballistics_page_texts() first).
+set(BALLISTICS_PAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ballistics-page.js.in
+    CACHE INTERNAL "the script of the page")
+set(BALLISTICS_PAGE_SCRIPTS "<script src=\"qtstart.js\"></script> <script src=\"ballistics-page.js\"></script>"
+    CACHE INTERNAL "the page's script elements")
+macro(ballistics_page_scripts folder)
+    configure_file(${BALLISTICS_QT_START} ${folder}/qtstart.js COPYONLY)
+    configure_file(${BALLISTICS_PAGE_SCRIPT} ${folder}/ballistics-page.js @ONLY)
+    set(page_scripts "${BALLISTICS_PAGE_SCRIPTS}")
 endmacro()
 
 # The download of the page that runs from a file, which the served page
@@ -67,7 +74,6 @@ function(ballistics_page folder page_program)
         get_filename_component(name ${script} NAME)
         string(APPEND page_preloads "\n<link rel=\"preload\" href=\"${name}\" as=\"script\">")
     endforeach()
-    ballistics_page_start()
     set(page_head "<link rel=\"manifest\" href=\"ballistics.webmanifest\">
 <link rel=\"icon\" href=\"ballistics.svg\" type=\"image/svg+xml\">")
     set(page_worker ballistics-sw.js)
@@ -75,13 +81,14 @@ function(ballistics_page folder page_program)
     set(page_program_inside "")
     set(page_download ${BALLISTICS_WEB_DOWNLOAD}.zip)
     ballistics_page_texts()
+    ballistics_page_scripts(${folder})
     configure_file(${web}/ballistics.html.in ${folder}/ballistics.html @ONLY)
     configure_file(${web}/ballistics.webmanifest.in ${folder}/ballistics.webmanifest @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/io.github.ballistics.Ballistics.svg
         ${folder}/ballistics.svg COPYONLY)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/icons/ballistics-128.png ${folder} COPYONLY)
-    set(files ballistics.html ${page_program}.js ${page_program}.wasm ballistics.webmanifest
-        ballistics.svg ballistics-128.png)
+    set(files ballistics.html qtstart.js ballistics-page.js ${page_program}.js ${page_program}.wasm
+        ballistics.webmanifest ballistics.svg ballistics-128.png)
     foreach(file ${BALLISTICS_QT_LOADER})
         configure_file(${file} ${folder} COPYONLY)
         get_filename_component(name ${file} NAME)
@@ -89,7 +96,8 @@ function(ballistics_page folder page_program)
     endforeach()
     set(paths ${files})
     list(TRANSFORM paths PREPEND ${folder}/)
-    list(FILTER paths EXCLUDE REGEX "\\.(js|wasm)$")
+    # The program's own, which its target makes, are the target's.
+    list(REMOVE_ITEM paths ${folder}/${page_program}.js ${folder}/${page_program}.wasm)
     string(REPLACE ";" "|" file_list "${files}")
     add_custom_command(OUTPUT ${folder}/ballistics-sw.js
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DFILES=${file_list}
@@ -112,7 +120,7 @@ add_custom_command(TARGET ballistics POST_BUILD
 # web server, in a zip with the licences and notices: the same page with the
 # program's scripts and code written into it.
 find_program(BALLISTICS_PYTHON python3 REQUIRED)
-ballistics_page_start()
+set(page_scripts "${BALLISTICS_PAGE_SCRIPTS}")
 set(page_head "")
 set(page_preloads "")
 set(page_worker "")
@@ -139,8 +147,8 @@ add_custom_command(OUTPUT ${download}.zip
     COMMAND ${CMAKE_COMMAND} -E make_directory ${download}
     COMMAND ${BALLISTICS_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/onefile.py
         ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html ${download}/ballistics.html
-        $<TARGET_FILE_DIR:ballistics>/ballistics.wasm $<TARGET_FILE:ballistics>
-        ${BALLISTICS_QT_LOADER}
+        $<TARGET_FILE_DIR:ballistics>/ballistics.wasm ${BALLISTICS_PAGE_DIR}/qtstart.js
+        ${BALLISTICS_PAGE_DIR}/ballistics-page.js $<TARGET_FILE:ballistics> ${BALLISTICS_QT_LOADER}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${download}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${BALLISTICS_PAGE_DIR}/LICENSE-fonts-liberation2.txt
         ${download}/LICENSE-fonts-liberation2.txt
@@ -149,7 +157,8 @@ add_custom_command(OUTPUT ${download}.zip
     COMMAND ${CMAKE_COMMAND} -E tar cf ${download}.zip --format=zip ${BALLISTICS_WEB_DOWNLOAD}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS ballistics $<TARGET_FILE:ballistics> ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html
-        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${PROJECT_SOURCE_DIR}/LICENSE
+        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${BALLISTICS_PAGE_DIR}/qtstart.js
+        ${BALLISTICS_PAGE_DIR}/ballistics-page.js ${PROJECT_SOURCE_DIR}/LICENSE
         ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${notices}
     COMMENT "The page as one file, in ${BALLISTICS_WEB_DOWNLOAD}.zip"
     VERBATIM)

@@ -31,20 +31,31 @@ class ScriptError(ProtocolError):
 class Server:
     """Serves a folder's files on 127.0.0.1 at a port the system chooses,
     from a thread of its own, until stop(); pages are made-up files by
-    path, delays the seconds some paths take to come; port, where it is
-    given, the port (that of a server stopped before, for the same origin)."""
+    path, delays the seconds some paths take to come, held the paths whose
+    last 64 KiB wait until their threading.Event is set; port, where it is
+    given, the port (that of a server stopped before, for the same origin).
+    Nothing it sends may be kept in the browser's HTTP cache, so that what
+    a page finds again without the network, its service worker kept."""
 
-    def __init__(self, folder, pages=None, delays=None, port=0):
+    def __init__(self, folder, pages=None, delays=None, port=0, held=None):
         pages = dict(pages or {})
         delays = dict(delays or {})
+        held = dict(held or {})
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                               ".wasm": "application/wasm", ".js": "text/javascript"}
 
+            def end_headers(self):
+                self.send_header("Cache-Control", "no-store")
+                super().end_headers()
+
             def do_GET(self):
-                time.sleep(delays.get(self.path.split("?")[0], 0))
-                page = pages.get(self.path.split("?")[0])
+                path = self.path.split("?")[0]
+                time.sleep(delays.get(path, 0))
+                if path in held:
+                    return self.send_held(path, held[path])
+                page = pages.get(path)
                 if page is None:
                     return super().do_GET()
                 body = page.encode()
@@ -53,6 +64,18 @@ class Server:
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
                 self.wfile.write(body)
+
+            def send_held(self, path, event):
+                with open(os.path.join(folder, path.lstrip("/")), "rb") as f:
+                    body = f.read()
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body[:-65536])
+                self.wfile.flush()
+                event.wait(60)
+                self.wfile.write(body[-65536:])
 
             def log_message(self, *args):
                 pass
@@ -263,7 +286,7 @@ class Browser:
 
 # The DOM's code and the Windows virtual key code of the keys the tests
 # press, by the DOM's key value.
-_KEYS = {"Tab": ("Tab", 9), " ": ("Space", 32), "Enter": ("Enter", 13),
+_KEYS = {"Tab": ("Tab", 9), " ": ("Space", 32), "Enter": ("Enter", 13), "End": ("End", 35),
          "ArrowDown": ("ArrowDown", 40), "ContextMenu": ("ContextMenu", 93),
          "Backspace": ("Backspace", 8), "Delete": ("Delete", 46), ".": ("Period", 190),
          "-": ("Minus", 189)}

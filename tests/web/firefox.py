@@ -120,9 +120,24 @@ class Firefox:
     def navigate(self, url):
         self.call("WebDriver:Navigate", {"url": url})
 
-    def script(self, body):
-        """The value a function body returns in the page."""
-        return self.call("WebDriver:ExecuteScript", {"script": body, "args": []})["value"]
+    def script(self, body, args=()):
+        """The value a function body returns in the page, called with args
+        (arguments[0]...); an element comes back as a reference to pass
+        on."""
+        return self.call("WebDriver:ExecuteScript", {"script": body, "args": list(args)})["value"]
+
+    def element_id(self, reference):
+        """The id of an element that script() returned."""
+        return next(iter(reference.values()))
+
+    def tab(self, backward=False):
+        """Tab pressed and let go, with Shift held for backward."""
+        shift = "\ue008"
+        actions = [{"type": "keyDown", "value": shift}] if backward else []
+        actions += [{"type": "keyDown", "value": "\ue004"}, {"type": "keyUp", "value": "\ue004"}]
+        actions += [{"type": "keyUp", "value": shift}] if backward else []
+        self.call("WebDriver:PerformActions", {"actions": [
+            {"type": "key", "id": "keyboard", "actions": actions}]})
 
     def keys(self, keys):
         """Keys pressed and let go one after another ("\\ue004" is Tab)."""

@@ -26,6 +26,26 @@ add_test(NAME page_offline
         ${PROJECT_SOURCE_DIR}/packaging/web/ballistics-sw.js.in)
 set_tests_properties(page_spoken page_offline PROPERTIES TIMEOUT 180 LABELS desktop)
 
+# The window's controls in the page's accessibility tree with nothing
+# pressed, named and described as on the desktop, and the focus followed:
+# in Chromium's tree, and as Firefox's accessibility engine names them, on
+# a virtual display of its own.
+add_test(NAME page_accessible_chromium
+    COMMAND ${web}/page_accessible.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA} chromium)
+add_test(NAME page_accessible_firefox
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_xvfb.sh ${web}/page_accessible.py ${BALLISTICS_PAGE_DIR}
+        ${BALLISTICS_WINDOW_DATA} firefox)
+# Ctrl+C with nothing to copy leaves the clipboard alone; every character a
+# pupil types is painted in the page's cut faces; the program is compiled
+# while it arrives.
+add_test(NAME page_clipboard
+    COMMAND ${web}/page_clipboard.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA})
+add_test(NAME page_characters
+    COMMAND ${web}/page_characters.py ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA})
+add_test(NAME page_streaming COMMAND ${web}/page_streaming.py ${BALLISTICS_PAGE_DIR})
+set_tests_properties(page_accessible_chromium page_accessible_firefox page_clipboard
+    page_characters page_streaming PROPERTIES TIMEOUT 180 LABELS desktop)
+
 # The picture copied, saved and printed through the browser, by the
 # canvas's keys; the printed page is read back with poppler-utils.
 ballistics_add_tool_test(page_picture desktop NEEDS pdfinfo pdftoppm
