@@ -86,8 +86,10 @@ for entry in "${cases[@]}"; do
         fi
         wrapper=("${alone[@]}")
     fi
+    # A program that opens its window where it should have failed ends
+    # here with timeout's 124.
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
-        "${wrapper[@]}" "${run[@]}" "$binary" >/dev/null 2>"$work/err"
+        timeout 30 "${wrapper[@]}" "${run[@]}" "$binary" >/dev/null 2>"$work/err"
     status=$?
     # Windows ends its lines with CR LF.
     err=$(tr -d '\r' <"$work/err")
