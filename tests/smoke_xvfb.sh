@@ -18,9 +18,6 @@ export BALLISTICS_WINDOW_DATA=$3
 here=$(cd "$(dirname "$0")" && pwd)
 data() { python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" "$@"; }
 . "$here/../scripts/displays.sh"
-. "$here/../scripts/env.sh"
-
-need_tools Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send
 
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.

@@ -18,9 +18,7 @@ app_id=$(basename "$desktop" .desktop)
 here=$(cd "$(dirname "$0")" && pwd)
 title=$(python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" title)
 . "$here/../scripts/displays.sh"
-. "$here/../scripts/env.sh"
 
-need_tools weston weston-debug dbus-daemon dbus-send
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.
 fail() {

@@ -18,10 +18,7 @@ export LC_ALL=C.UTF-8
 program=$1 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
-. "$here/../../scripts/env.sh"
 . "$here/window.sh"
-
-need_tools Xvfb xdotool xclip xwininfo wine
 
 new_wine_scratch
 fail() {

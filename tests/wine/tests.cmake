@@ -33,9 +33,9 @@ set_tests_properties(startup_failures PROPERTIES LABELS desktop SKIP_RETURN_CODE
 # The real window on a virtual X display, typed into through the Tab order
 # and read back through the clipboard, run from the build's folder of the
 # program, which holds what the zip holds.
-add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>
-    ${BALLISTICS_WINDOW_DATA})
-set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240 LABELS desktop)
+ballistics_add_tool_test(smoke_wine desktop NEEDS Xvfb xauth xdotool xclip xwininfo wine python3
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics> ${BALLISTICS_WINDOW_DATA})
+set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
 
 # The installer and the zip, made, installed, started and uninstalled.
 add_test(NAME windows_packages
