@@ -71,7 +71,7 @@ case $system in
 esac
 
 failed=0 skipped=0
-cd "$work"
+cd "$work" || exit 1
 ulimit -c unlimited 2>/dev/null || true
 for entry in "${cases[@]}"; do
     IFS='|' read -r environment binary expected <<<"$entry"

@@ -28,7 +28,7 @@ fail() {
     exit 1
 }
 
-read_window "$2" || fail "no window data"
+read_window "$2" && client_size=$(window_data size) || fail "no window data"
 inputs=$(window_data inputs throw) && command=$(window_data command throw) &&
     results=$(window_data results throw) || fail "no example to type"
 start_xvfb "$work" || fail "no X display"
