@@ -5,13 +5,15 @@
 # Start-up time, from starting the program under Xvfb until its window is
 # mapped, as the median of several runs, beside the same for a minimal Qt
 # Widgets window built in the same tree; and the peak resident memory of
-# both. Usage: bench/startup.sh [runs] (after ./bench.sh has built them).
+# both. Usage: bench/startup.sh [RUNS [BUILD]] (15 runs, after ./bench.sh
+# has built them into build/bench; BUILD another build with the
+# benchmarks, such as build/test).
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-build=build/bench
+build=${2:-build/bench}
 for program in "$build/app/ballistics" "$build/bench/minimal_window"; do
     [ -x "$program" ] || { echo "$program is missing: run ./bench.sh first"; exit 1; }
 done

@@ -100,3 +100,8 @@ set_tests_properties(page_download PROPERTIES LABELS package)
 # aborted on purpose.
 add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
 set_tests_properties(page_message_stopped PROPERTIES TIMEOUT 120 LABELS desktop)
+
+# The page's download and first paint (bench/web_startup.py), one run:
+# the measurement still works.
+add_test(NAME bench_web_startup COMMAND ${PROJECT_SOURCE_DIR}/bench/web_startup.py ${BALLISTICS_PAGE_DIR} 1)
+set_tests_properties(bench_web_startup PROPERTIES LABELS bench TIMEOUT 180)

@@ -48,6 +48,13 @@ add_test(NAME install_windows_program
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install_preset.sh ${PROJECT_SOURCE_DIR} windows-program)
 set_tests_properties(install_windows_program PROPERTIES TIMEOUT 900 LABELS package)
 
+# How often Windows' and Linux's own maths round the other way
+# (bench/platform_maths.sh), on a few arguments: the measurement still
+# builds and runs.
+add_test(NAME bench_platform_maths
+    COMMAND ${PROJECT_SOURCE_DIR}/bench/platform_maths.sh ${QT6_INSTALL_PREFIX} 1000)
+set_tests_properties(bench_platform_maths PROPERTIES LABELS bench TIMEOUT 300)
+
 # The results digest under Wine as one command, for tests/same_bits.sh to
 # compare with the Linux build's.
 list(JOIN wine_run "' '" quoted_run)
