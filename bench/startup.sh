@@ -51,13 +51,14 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[
 names=(ballistics minimal minimal-text)
 title=$(python3 tests/scriptdata.py "$build/window.json" title)
 titles=("$title" "Minimal window" "Minimal window with text")
-commands=("$build/app/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window --text")
+programs=("$build/app/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window")
+options=("" "" --text)
 # Round by round, so that a change in the machine's load touches all alike;
 # the first round only warms the caches.
 for round in $(seq 0 "$runs"); do
     for i in "${!names[@]}"; do
-        read -r -a command <<<"${commands[$i]}"
-        result=$(measure "${titles[$i]}" "${command[@]}")
+        read -r -a arguments <<<"${options[$i]}"
+        result=$(measure "${titles[$i]}" "${programs[$i]}" "${arguments[@]}")
         [ "$round" -gt 0 ] && echo "$result" >>"$work/${names[$i]}"
     done
 done
