@@ -19,7 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 sources=("$here/platform_maths.cpp" "$root/model/correctlyrounded.cpp")
-flags=(-std=c++20 -O2 -ffp-contract=off -I"$root/model" -I"$root/tests/support")
+flags=(-std=c++20 -O2 -ffp-contract=off -I"$root")
 g++ "${flags[@]}" -o "$work/linux" "${sources[@]}" -lmpfr -lgmp
 x86_64-w64-mingw32-g++-posix "${flags[@]}" -isystem "$qt/include" -static -o "$work/windows.exe" \
     "${sources[@]}" "$qt/lib/libmpfr.a" "$qt/lib/libgmp.a"
@@ -35,8 +35,9 @@ for f in sin cos tan atan sqrt pow; do
 done
 
 "$work/linux" "$n" >"$work/linux.txt" &
+linux=$!
 WINEPREFIX=$work/wine WINEDEBUG=-all wine "$work/windows.exe" "$n" 2>/dev/null | tr -d '\r' >"$work/windows.txt"
-wait
+wait "$linux"
 WINEPREFIX=$work/wine wineserver -k 2>/dev/null || true
 
 # Per function: arguments, glibc's differences from the correctly rounded

@@ -5,13 +5,15 @@
 # Start-up time, from starting the program under Xvfb until its window is
 # mapped, as the median of several runs, beside the same for a minimal Qt
 # Widgets window built in the same tree; and the peak resident memory of
-# both. Usage: bench/startup.sh [runs] (after ./bench.sh has built them).
+# both. Usage: bench/startup.sh [RUNS [BUILD]] (15 runs, after ./bench.sh
+# has built them into build/bench; BUILD another build with the
+# benchmarks, such as build/test).
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-build=build/bench
+build=${2:-build/bench}
 for program in "$build/app/ballistics" "$build/bench/minimal_window"; do
     [ -x "$program" ] || { echo "$program is missing: run ./bench.sh first"; exit 1; }
 done
@@ -49,13 +51,14 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[
 names=(ballistics minimal minimal-text)
 title=$(python3 tests/scriptdata.py "$build/window.json" title)
 titles=("$title" "Minimal window" "Minimal window with text")
-commands=("$build/app/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window --text")
+programs=("$build/app/ballistics" "$build/bench/minimal_window" "$build/bench/minimal_window")
+options=("" "" --text)
 # Round by round, so that a change in the machine's load touches all alike;
 # the first round only warms the caches.
 for round in $(seq 0 "$runs"); do
     for i in "${!names[@]}"; do
-        read -r -a command <<<"${commands[$i]}"
-        result=$(measure "${titles[$i]}" "${command[@]}")
+        read -r -a arguments <<<"${options[$i]}"
+        result=$(measure "${titles[$i]}" "${programs[$i]}" "${arguments[@]}")
         [ "$round" -gt 0 ] && echo "$result" >>"$work/${names[$i]}"
     done
 done

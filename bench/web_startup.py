@@ -144,6 +144,8 @@ def first_paint(server, button, school_link):
                 shown_at = time.monotonic()
             if shown_at is not None and time.monotonic() - shown_at > 1.5:
                 break
+        if shown_at is None:
+            raise SystemExit("the page's window did not show within 60 s")
         final = frames[-1][1]
         painted = next(t for t, data in frames if data == final)
         # When the last byte of the last file arrived, as the browser's

@@ -29,9 +29,11 @@ export SOURCE_DATE_EPOCH
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(cd "$source" && dpkg-buildflags --export=sh)"
 # CMake reads no CPPFLAGS: the preprocessor's flags (fortify among them) go
-# with the compiler's. Paths of the build folder stay out of the binary.
-export CFLAGS="$CPPFLAGS $CFLAGS -ffile-prefix-map=$build=."
-export CXXFLAGS="$CPPFLAGS $CXXFLAGS -ffile-prefix-map=$build=."
+# with the compiler's. Paths of the build folder stay out of the binary;
+# quoted for the shell that runs each compile, as one argument even where
+# the folder's path has blanks.
+export CFLAGS="$CPPFLAGS $CFLAGS '-ffile-prefix-map=$build=.'"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS '-ffile-prefix-map=$build=.'"
 
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
     -DBUILD_TESTING=ON -DBALLISTICS_BENCHMARKS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \

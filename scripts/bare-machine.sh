@@ -79,8 +79,9 @@ installs() {
 # report_installs WHAT ROOT: what the command installed into the chroot
 # since it was laid out from the base.
 report_installs() {
-    local what=$1 root=$2 now
-    now=($(installs "$root"))
+    local what=$1 root=$2 counts now
+    counts=$(installs "$root")
+    mapfile -t now <<<"$counts"
     echo "$what installed $((now[0] - base_installs[0])) packages, apt fetched" \
         "$(((now[1] - base_installs[1] + 500000) / 1000000)) MB"
 }
@@ -95,7 +96,8 @@ fresh_root() {
     git clone -q --no-local "$work/repository" "$root/root/ballistics"
     echo "$root"
 }
-base_installs=($(installs "$(fresh_root base)"))
+counts=$(installs "$(fresh_root base)")
+mapfile -t base_installs <<<"$counts"
 rm -rf "$bare/$release-base"
 
 # in_root ROOT COMMAND: runs the command in the chroot as CI does, with

@@ -58,6 +58,9 @@ test_packages=(
   libbenchmark-dev bc
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
+  # the tree's scripts checked: the shell scripts, the Python, the page's
+  # JavaScript
+  shellcheck pyflakes3 eslint
 )
 screenshot_packages=(
   # xwd, and ImageMagick to turn its dumps into PNG files

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash
 # Sourced by the scripts that run the real window: a bounded wait, and
 # private X and Wayland displays that go away with the script.
 
@@ -60,7 +61,8 @@ start_xvfb() {
         cat "$dir/xvfb.log" >&2
         return 1
     fi
-    export DISPLAY=":$(tr -d ' \n' <"$dir/xvfb.display")"
+    DISPLAY=":$(tr -d ' \n' <"$dir/xvfb.display")"
+    export DISPLAY
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     export XDG_RUNTIME_DIR=$dir
 }
@@ -88,19 +90,23 @@ start_session_bus() {
 }
 
 # start_weston DIR [SCALE]: weston's headless compositor with an output of
-# the given scale; exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR and sets
-# weston_pid. Its debug extension is on, for weston-debug to list the
-# surfaces it shows.
+# the given scale; exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR, and
+# stop_weston ends it. Its debug extension is on, for weston-debug to list
+# the surfaces it shows.
 start_weston() {
     local dir=$1 scale=${2:-1}
     export XDG_RUNTIME_DIR=$dir/runtime-$scale
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --socket=wayland-test --scale="$scale" --idle-time=0 --debug \
         >"$dir/weston-$scale.log" 2>&1 &
     weston_pid=$!
     wait_until 30 "weston to start" test -S "$XDG_RUNTIME_DIR/wayland-test" || return 1
     export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
     unset DISPLAY
+}
+stop_weston() {
+    kill "$weston_pid"
+    wait "$weston_pid" 2>/dev/null || true
 }
 
 # window_of TITLE: the visible X window of that title, if there is one.

@@ -18,7 +18,8 @@ cd "$(dirname "$0")/.."
 . scripts/displays.sh
 program=${1:-build/release/app/ballistics}
 # The program is BUILD/app/ballistics; its build writes BUILD/window.json.
-export BALLISTICS_WINDOW_DATA=$(dirname "$program")/../window.json
+BALLISTICS_WINDOW_DATA=$(dirname "$program")/../window.json
+export BALLISTICS_WINDOW_DATA
 [ -f "$BALLISTICS_WINDOW_DATA" ] ||
     cmake --build "$(dirname "$program")/.." --target window_data
 data() { python3 tests/scriptdata.py "$BALLISTICS_WINDOW_DATA" "$@"; }
@@ -47,14 +48,14 @@ shoot() { # picture, then an example of tests/data/examples.json
     window=""
     found() { window=$(window_of "$title"); [ -n "$window" ]; }
     wait_until 60 "the window to be mapped" found
-    local name=$1 inputs button result control field text
+    local name=$1 inputs button result field text
     inputs=$(data inputs "$2") && button=$(data command "$2") && result=$(data results "$2") ||
         exit 1
-    while IFS=$'\t' read -r control field text; do
+    while IFS=$'\t' read -r _ field text; do
         drive fill "$field" "$text" </dev/null
     done <<<"$inputs"
     drive click "${button#*$'\t'}"
-    IFS=$'\t' read -r control field text <<<"$result"
+    IFS=$'\t' read -r _ field text <<<"$result"
     drive wait-text "$field" >/dev/null
     # No control is to show the look of one under the mouse.
     drive away

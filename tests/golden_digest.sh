@@ -14,7 +14,7 @@
 #        golden_digest.sh --renew GOLDEN DIGEST-COMMAND...
 set -euo pipefail
 random=100000
-except= renew=no
+except='' renew=no
 case ${1:-} in
     --except)
         except=$2

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a test where every tool it needs is installed. Where one is not, it
-# names what is missing and exits with 77, which CTest shows as a skip
-# (the test's SKIP_RETURN_CODE): never a failure, never a test that is not
-# there. A tool is a command, or py:MODULE for a module of Debian's
+# Runs a test where every tool it needs, its NEEDS in tests/CMakeLists.txt,
+# is installed. Where one is not, it names what is missing and exits with
+# 77, which CTest shows as a skip (the test's SKIP_RETURN_CODE): never a
+# failure, never a test that is not there. A tool is a command, or py:MODULE for a module of Debian's
 # /usr/bin/python3.
 # Usage: needs.sh TOOL... -- COMMAND [ARGUMENT...]
 set -uo pipefail

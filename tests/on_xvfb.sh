@@ -13,14 +13,11 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
-. "$here/../scripts/env.sh"
-need_tools Xvfb xauth
 
 bus=false
 if [ "${1:-}" = --session-bus ]; then
     bus=true
     shift
-    command -v dbus-daemon >/dev/null || { echo "missing dbus-daemon"; exit 1; }
 fi
 
 new_scratch

@@ -22,16 +22,12 @@ program=$1 script=${3:-orca_speech.py}
 export BALLISTICS_WINDOW_DATA=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool dbus-daemon dbus-send orca pgrep; do
-    command -v "$tool" >/dev/null || { echo "skipped: not installed: $tool"; exit 77; }
-done
-
 if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
     # A user namespace lets any user make the PID namespace; root can make
     # one without.
     for alone in "unshare --user --map-current-user" "unshare"; do
         read -r -a command <<<"$alone --pid --mount --fork --mount-proc --kill-child"
-        if command -v unshare >/dev/null && "${command[@]}" true 2>/dev/null; then
+        if "${command[@]}" true 2>/dev/null; then
             BALLISTICS_ORCA_NAMESPACE=1 exec "${command[@]}" "$0" "$@"
         fi
     done

@@ -19,10 +19,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 title=$(python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" title)
 . "$here/../scripts/displays.sh"
 
-for tool in Xvfb xdotool xwininfo dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
 new_scratch
 fail() {
     {

@@ -18,9 +18,6 @@ export BALLISTICS_WINDOW_DATA=$3
 here=$(cd "$(dirname "$0")" && pwd)
 data() { python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" "$@"; }
 . "$here/../scripts/displays.sh"
-. "$here/../scripts/env.sh"
-
-need_tools Xvfb xdotool xclip xwininfo xprop dbus-daemon dbus-send
 
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.
@@ -75,8 +72,8 @@ focused=$(drive focused)
 # check_results LINES [copy]: each field of the lines (control, name,
 # text) reads its text; with copy, what a user copies out of it too.
 check_results() {
-    local control name want got
-    while IFS=$'\t' read -r control name want; do
+    local name want got
+    while IFS=$'\t' read -r _ name want; do
         got=$(drive wait-text "$name")
         echo "$name: $got"
         [ "$got" = "$want" ] || fail "$name reads \"$got\", expected \"$want\""
@@ -88,14 +85,14 @@ check_results() {
 }
 
 # The throw and the targets, each field clicked into and typed.
-while IFS=$'\t' read -r control name text; do
+while IFS=$'\t' read -r _ name text; do
     drive fill "$name" "$text"
 done <<<"$throw"
 drive click "${throw_button#*$'\t'}"
 check_results "$throw_results" copy
 
 # The point and its command by the keyboard alone: Tab to each control.
-while IFS=$'\t' read -r control name text; do
+while IFS=$'\t' read -r _ name text; do
     drive enter "$name" "$text"
 done <<<"$point"
 drive press "${point_button#*$'\t'}"

@@ -32,16 +32,17 @@ mkdir -m 700 "$runtime"
 
 # A dead X display that no server can hold: the program runs in network
 # and mount namespaces of its own, where no other process's abstract
-# socket is seen and /tmp (with /tmp/.X11-unix) is an empty file system.
-# Where the machine makes no such namespace, that case is skipped and the
-# test says so.
+# socket is seen and /tmp/.X11-unix, where it is, is an empty file system;
+# the rest of /tmp stays in sight, the program too where it was built
+# there. Where the machine makes no such namespace, that case is skipped
+# and the test says so.
 dead=":0"
 # A user namespace lets anyone make them; root, in a chroot where no user
 # namespace is allowed, makes them without one.
 alone=()
 for own in "unshare --user --map-root-user" "unshare"; do
     read -r -a command <<<"$own"
-    command+=(--net --mount sh -c 'mount -t tmpfs none /tmp && exec "$@"' sh)
+    command+=(--net --mount sh -c '{ [ ! -d /tmp/.X11-unix ] || mount -t tmpfs none /tmp/.X11-unix; } && exec "$@"' sh)
     if "${command[@]}" true 2>/dev/null; then
         alone=("${command[@]}")
         break
@@ -79,7 +80,7 @@ case $system in
 esac
 
 failed=0 skipped=0
-cd "$work"
+cd "$work" || exit 1
 ulimit -c unlimited 2>/dev/null || true
 for entry in "${cases[@]}"; do
     IFS='|' read -r environment binary expected <<<"$entry"
@@ -94,8 +95,10 @@ for entry in "${cases[@]}"; do
         fi
         wrapper=("${alone[@]}")
     fi
+    # A program that opens its window where it should have failed ends
+    # here with timeout's 124.
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "${settings[@]}" \
-        "${wrapper[@]}" "${run[@]}" "$binary" >/dev/null 2>"$work/err"
+        timeout 30 "${wrapper[@]}" "${run[@]}" "$binary" >/dev/null 2>"$work/err"
     status=$?
     # Windows ends its lines with CR LF.
     err=$(tr -d '\r' <"$work/err")

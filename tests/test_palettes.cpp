@@ -343,6 +343,10 @@ void TestPalettes::selectionAndFocus()
           "up to %.2f:1",
           selection, box.width(), box.height(), contrast(selection, 0xffffff), text, strongest);
     QVERIFY2(text > 20, "no selected text drawn");
+    // Fusion's blue, as Qt's light palette has it: the grey of a disabled
+    // field's selection would tell an active field from a disabled one
+    // no more.
+    QCOMPARE(selection, QRgb(0x308cc6));
     QVERIFY(contrast(selection, 0xffffff) >= 3);
     QVERIFY(strongest >= 3);
 }

@@ -18,9 +18,7 @@ app_id=$(basename "$desktop" .desktop)
 here=$(cd "$(dirname "$0")" && pwd)
 title=$(python3 "$here/scriptdata.py" "$BALLISTICS_WINDOW_DATA" title)
 . "$here/../scripts/displays.sh"
-. "$here/../scripts/env.sh"
 
-need_tools weston weston-debug dbus-daemon dbus-send
 new_scratch
 # On stderr, which a step's output read into a variable leaves alone.
 fail() {
@@ -74,8 +72,7 @@ export QT_IM_MODULE=none
 # the program's own on the offscreen platform.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$throw_test"
-kill "$weston_pid"
-wait "$weston_pid" 2>/dev/null || true
+stop_weston
 
 start_weston "$work" 2 || fail "weston did not start at scale 2"
 BALLISTICS_EXPECTED_RATIO=2 "$hidpi_test"

@@ -11,6 +11,7 @@
 //   module (a promise of the program's compiled code, where the page
 //   compiles it itself; a failure to run it goes to onAbort). Those the
 //   page does not need it leaves out.
+/* global createQtAppInstance */
 /* exported qtLoaderScripts, startQt */
 const qtLoaderScripts = [];
 

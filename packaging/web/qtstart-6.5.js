@@ -11,6 +11,7 @@
 //   onShown() (main() has handed over to the browser), onAbort(what),
 //   module (a promise of the program's compiled code, where the page
 //   compiles it itself). Those the page does not need it leaves out.
+/* global qtLoad */
 /* exported qtLoaderScripts, startQt */
 const qtLoaderScripts = ["qtloader.js"];
 

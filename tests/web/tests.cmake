@@ -82,7 +82,7 @@ set_tests_properties(page_compose PROPERTIES TIMEOUT 180 LABELS desktop)
 # The results digest in the browser, to be compared with a desktop build's
 # by tests/same_bits.sh: a program of its own name that runs it there.
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/results_digest_in_chromium
-    CONTENT "#!/bin/sh\nexec ${web}/run_page.py ${BALLISTICS_QT_START} $<TARGET_FILE:results_digest> \"$@\"\n"
+    CONTENT "#!/bin/sh\nexec '${web}/run_page.py' '${BALLISTICS_QT_START}' '$<TARGET_FILE:results_digest>' \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # What the page says while the program loads and where it cannot run: no
@@ -120,3 +120,8 @@ set_tests_properties(page_download PROPERTIES LABELS package)
 # aborted on purpose.
 add_test(NAME page_message_stopped COMMAND ${web}/page_messages.py ${probe_dir} stopped)
 set_tests_properties(page_message_stopped PROPERTIES TIMEOUT 120 LABELS desktop)
+
+# The page's download and first paint (bench/web_startup.py), one run:
+# the measurement still works.
+add_test(NAME bench_web_startup COMMAND ${PROJECT_SOURCE_DIR}/bench/web_startup.py ${BALLISTICS_PAGE_DIR} 1)
+set_tests_properties(bench_web_startup PROPERTIES LABELS bench TIMEOUT 180)

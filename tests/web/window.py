@@ -14,9 +14,13 @@ from urllib.parse import urlsplit
 
 from chromium import press, type_text
 
-# The window's data and the examples, beside the other tests.
+# The window's data and the examples, beside the other tests, which the
+# page's tests take from here.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scriptdata import DataError, Window, examples  # noqa: E402,F401
+from scriptdata import DataError, Window, examples  # noqa: E402
+
+__all__ = ["CANVAS", "DataError", "Failure", "KeyboardUser", "Window", "check", "examples", "fail",
+           "open_page", "png_pixels"]
 
 # The window's canvas, in the page's #screen: Qt 6.4 puts it there, Qt 6.5
 # and later into the shadow root of an element they put there.

@@ -150,6 +150,7 @@ installed="$WINEPREFIX/drive_c/Program Files/ballistics"
 # The Start menu's folder and entry are named by the window's title.
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$title"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ballistics'
+registered() { wine reg query "$key" "$@" >/dev/null 2>&1; }
 check "installed into Program Files" test -f "$installed/ballistics.exe"
 (cd "$installed" && find . -type f ! -name Uninstall.exe -printf '%P\n' | sort) >"$work/installed"
 check "installed the zip's files" diff "$work/files" "$work/installed"
@@ -158,7 +159,7 @@ check "a Start-menu entry for the program" \
 check "a Start-menu entry for the uninstaller, in Russian" \
     test -f "$menu/Удалить программу.lnk"
 check "no Start-menu entry in English" eval '[ -z "$(find "$menu" -name "Uninstall*")" ]'
-check "the uninstaller is registered" eval 'wine reg query "$key" /v UninstallString >/dev/null 2>&1'
+check "the uninstaller is registered" registered /v UninstallString
 check "the installed program answers --version" \
     eval '[[ "$(version_line "$installed/ballistics.exe")" == "ballistics "* ]]'
 check "the installed program's window opens" opens "$installed/ballistics.exe"
@@ -168,7 +169,7 @@ wine "$installed/Uninstall.exe" /S
 wineserver -w
 check "the uninstaller removed the program's folder" test ! -e "$installed"
 check "the uninstaller removed the Start-menu entry" test ! -e "$menu"
-check "the uninstaller removed its registration" eval '! wine reg query "$key" >/dev/null 2>&1'
+check "the uninstaller removed its registration" eval '! registered'
 
 # The installer as a user runs it, Return on every page: the button each
 # page offers first (Далее, Принимаю, Установить, Готово).

@@ -18,10 +18,7 @@ export LC_ALL=C.UTF-8
 program=$1 screenshot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
-. "$here/../../scripts/env.sh"
 . "$here/window.sh"
-
-need_tools Xvfb xdotool xclip xwininfo wine
 
 new_wine_scratch
 fail() {
@@ -31,7 +28,7 @@ fail() {
     exit 1
 }
 
-read_window "$2" || fail "no window data"
+read_window "$2" && client_size=$(window_data size) || fail "no window data"
 inputs=$(window_data inputs throw) && command=$(window_data command throw) &&
     results=$(window_data results throw) || fail "no example to type"
 start_xvfb "$work" || fail "no X display"

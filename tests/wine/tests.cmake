@@ -42,9 +42,9 @@ set_tests_properties(startup_failures PROPERTIES LABELS desktop SKIP_RETURN_CODE
 # The real window on a virtual X display, typed into through the Tab order
 # and read back through the clipboard, run from the build's folder of the
 # program, which holds what the zip holds.
-add_test(NAME smoke_wine COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics>
-    ${BALLISTICS_WINDOW_DATA})
-set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240 LABELS desktop)
+ballistics_add_tool_test(smoke_wine desktop NEEDS Xvfb xauth xdotool xclip xwininfo wine python3
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/smoke.sh $<TARGET_FILE:ballistics> ${BALLISTICS_WINDOW_DATA})
+set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
 
 # The installer and the zip, made, installed, started and uninstalled.
 add_test(NAME windows_packages
@@ -56,6 +56,13 @@ set_tests_properties(windows_packages PROPERTIES TIMEOUT 900 LABELS package)
 add_test(NAME install_windows_program
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install_preset.sh ${PROJECT_SOURCE_DIR} windows-program)
 set_tests_properties(install_windows_program PROPERTIES TIMEOUT 900 LABELS package)
+
+# How often Windows' and Linux's own maths round the other way
+# (bench/platform_maths.sh), on a few arguments: the measurement still
+# builds and runs.
+add_test(NAME bench_platform_maths
+    COMMAND ${PROJECT_SOURCE_DIR}/bench/platform_maths.sh ${QT6_INSTALL_PREFIX} 1000)
+set_tests_properties(bench_platform_maths PROPERTIES LABELS bench TIMEOUT 300)
 
 # The results digest under Wine as one command, for tests/same_bits.sh to
 # compare with the Linux build's.

@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# shellcheck shell=bash
 # Sourced by the tests that run the Windows window under Wine, after
 # scripts/displays.sh: a fresh Wine prefix, the window found by its title,
 # and the window driven as a keyboard user drives it: the focus moved
@@ -18,14 +19,13 @@ window_data() {
     python3 "$scriptdata" "$window_json" "$@"
 }
 
-# read_window WINDOW.json: sets title, client_size (WIDTHxHEIGHT) and
-# tab_order, the controls in the order Tab moves the focus, from the
-# first, which has it when the window opens.
+# read_window WINDOW.json: sets title and tab_order, the controls in the
+# order Tab moves the focus, from the first, which has it when the window
+# opens.
 read_window() {
     window_json=$1
     local order
-    title=$(window_data title) && client_size=$(window_data size) &&
-        order=$(window_data tab-order) || return 1
+    title=$(window_data title) && order=$(window_data tab-order) || return 1
     read -r -a tab_order <<<"$order"
 }
 
