@@ -63,9 +63,13 @@ FittedWindow::FittedWindow(QWidget* parent)
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 
+    // What the file holds is taken where it is a zoom of at least 1; a
+    // larger one than this screen takes is brought down to the largest
+    // that fits (applyZoom). Anything else, as if there were no file.
     const QSettings settings(settingsPath(), QSettings::IniFormat);
-    const qreal saved = settings.value(kZoomKey, 1.0).toDouble();
-    if (zoomSteps().contains(saved))
+    bool isNumber = false;
+    const qreal saved = settings.value(kZoomKey).toString().toDouble(&isNumber);
+    if (isNumber && saved >= 1.0)
         m_savedZoom = saved;
     applyZoom(m_savedZoom, false);
 }
@@ -102,19 +106,39 @@ QSize FittedWindow::frameExtra() const
     return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
-QList<qreal> FittedWindow::fittingSteps() const
+QSize FittedWindow::room() const
 {
     const QScreen* on = screen();
     if (!on)
-        return {1.0};
-    const QSize available = on->availableGeometry().size() - frameExtra();
+        return clientSize();
+    return on->availableGeometry().size() - frameExtra();
+}
+
+qreal FittedWindow::largestZoom(const QSize& room)
+{
+    const auto fits = [&room](int hundredths) {
+        const QSize size = clientSize(hundredths / 100.0);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    const QSize unzoomed = clientSize();
+    const qreal across = qreal(room.width()) / unzoomed.width();
+    const qreal down = qreal(room.height()) / unzoomed.height();
+    // From a hundredth above the estimate down to the first that fits.
+    int hundredths = int(100 * std::min(across, down)) + 1;
+    while (hundredths > 100 && !fits(hundredths))
+        --hundredths;
+    return std::max(hundredths, 100) / 100.0;
+}
+
+QList<qreal> FittedWindow::fittingSteps() const
+{
+    const qreal largest = largestZoom(room());
     QList<qreal> steps;
-    for (qreal step : zoomSteps()) {
-        const QSize size = clientSize(step);
-        if (step == 1.0
-            || (size.width() <= available.width() && size.height() <= available.height()))
+    for (qreal step : zoomSteps())
+        if (step <= largest)
             steps.append(step);
-    }
+    if (largest > steps.constLast())
+        steps.append(largest);
     return steps;
 }
 
@@ -147,11 +171,9 @@ void FittedWindow::zoomReset()
 
 void FittedWindow::applyZoom(qreal zoom, bool chosen)
 {
-    // The largest step that fits, up to the one asked for.
-    qreal fitting = 1.0;
-    for (qreal step : fittingSteps())
-        if (step <= zoom)
-            fitting = step;
+    // The zoom asked for where it fits, the largest that fits where it
+    // does not.
+    const qreal fitting = std::min(zoom, largestZoom(room()));
     m_form->setZoom(fitting);
     if (chosen && fitting != m_savedZoom) {
         QSettings settings(settingsPath(), QSettings::IniFormat);
@@ -176,7 +198,7 @@ void FittedWindow::fitScreen()
         return;
     }
     const QRect available = on->availableGeometry();
-    const QSize room = available.size() - frameExtra();
+    const QSize room = this->room();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // A scroll bar takes room from the other direction, which may then
     // need one too.

@@ -20,9 +20,10 @@ class MainWindow;
 /// that takes the focus is scrolled into view. "Крупнее" (Ctrl++),
 /// "Мельче" (Ctrl+-) and "Обычный размер" (Ctrl+0), on the canvas's
 /// context menu as well, zoom the whole window by the steps of
-/// zoomSteps(), offering only those at which it fits the screen. The zoom
-/// chosen is kept for the next start in the program's one settings file,
-/// settingsPath().
+/// zoomSteps() that fit the screen, and last by the largest zoom that
+/// fits it, so that the window fills a projector's screen whatever its
+/// taskbar and the window manager's frame take. The zoom chosen is kept
+/// for the next start in the program's one settings file, settingsPath().
 class FittedWindow : public QScrollArea {
     Q_OBJECT
 
@@ -33,8 +34,12 @@ public:
     /// 1, and 1.17, at which the window is 1024 pixels wide, as the
     /// screens of many projectors are, then by quarters and halves to 2.
     static const QList<qreal>& zoomSteps();
+    /// The largest zoom, in hundredths, at which frm1 fits the room; 1
+    /// where not even that does.
+    static qreal largestZoom(const QSize& room);
     /// The zoom steps at which the window fits the available area of the
-    /// screen it is on, with its title bar and frame; 1 always.
+    /// screen it is on, with its title bar and frame, and then the largest
+    /// zoom that fits there where that is larger still; 1 always.
     QList<qreal> fittingSteps() const;
 
     qreal zoom() const;
@@ -69,6 +74,9 @@ private:
     void scrollToFocus(QWidget* now);
     // What the window manager's frame adds to the window's size.
     QSize frameExtra() const;
+    // The room for the window inside its frame: the available area of its
+    // screen (the screen less its panels and taskbars) less the frame.
+    QSize room() const;
 
     MainWindow* m_form = nullptr;
     // Follows the focus across the application; ends before the window
