@@ -168,7 +168,8 @@ echo "screen $size, work area ${area_width}x${area_height}, frame ($left $right 
     "zoom 1 ${unzoomed}, largest zoom $zoom ${frame_width}x${frame_height}"
 
 # From the work area's far corner, where a user may have put the window,
-# the window grows back inside it.
+# the window grows back inside it: moved by the program where no window
+# manager keeps it on the screen (openbox does).
 [ "$zoom" = 1 ] && exit 0
 drive key ctrl+0
 wait_until 10 "the zoom to return to 1" zoom_changed "$zoom" || fail "Ctrl+0 leaves the zoom at $zoom"
