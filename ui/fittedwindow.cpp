@@ -16,8 +16,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace ballistics {
 
@@ -96,14 +98,28 @@ qreal FittedWindow::zoom() const
     return m_form->zoom();
 }
 
-QSize FittedWindow::frameExtra() const
+std::optional<QMargins> FittedWindow::toldFrame() const
 {
-    // Until the window manager tells the frame (and where none ever does),
+    const QWindow* window = windowHandle();
+    if (!window || !window->handle())
+        return std::nullopt;
+    if (const std::optional<FrameSides> drawn = drawnFrame(window->winId())) {
+        const qreal ratio = window->devicePixelRatio();
+        const auto logical = [ratio](int side) { return qCeil(side / ratio); };
+        return QMargins(logical(drawn->left), logical(drawn->top), logical(drawn->right),
+                        logical(drawn->bottom));
+    }
+    const QMargins margins = window->frameMargins();
+    if (margins.isNull())
+        return std::nullopt;
+    return margins;
+}
+
+QMargins FittedWindow::frame() const
+{
+    // Until the window system tells the frame (and where none ever does),
     // the title bar the platform counts on, and no border.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        return {0, expectedTitleBarHeight()};
-    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+    return toldFrame().value_or(QMargins(0, expectedTitleBarHeight(), 0, 0));
 }
 
 QSize FittedWindow::room() const
@@ -111,7 +127,7 @@ QSize FittedWindow::room() const
     const QScreen* on = screen();
     if (!on)
         return clientSize();
-    return on->availableGeometry().size() - frameExtra();
+    return on->availableGeometry().size().shrunkBy(frame());
 }
 
 qreal FittedWindow::largestZoom(const QSize& room)
@@ -213,16 +229,25 @@ void FittedWindow::fitScreen()
                  std::min(content.height() + (across ? bar : 0), room.height()));
     if (!isVisible())
         return;
-    // Wholly inside the available area, where it was shown or zoomed.
-    QRect frame = frameGeometry();
-    frame.setSize(size() + frameExtra());
+    // Wholly inside the available area, where it was shown or zoomed: with
+    // the frame the window system told, or with the title bar counted on
+    // below it until it does, so that the window stays where the window
+    // manager is to place it.
+    const std::optional<QMargins> told = toldFrame();
+    const QRect framed = told ? geometry().marginsAdded(*told)
+                              : QRect(geometry().topLeft(), size().grownBy(frame()));
     const QPoint inside(
-        std::clamp(frame.left(), available.left(),
-                   std::max(available.left(), available.right() + 1 - frame.width())),
-        std::clamp(frame.top(), available.top(),
-                   std::max(available.top(), available.bottom() + 1 - frame.height())));
-    if (inside != frame.topLeft())
-        move(inside);
+        std::clamp(framed.left(), available.left(),
+                   std::max(available.left(), available.right() + 1 - framed.width())),
+        std::clamp(framed.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - framed.height())));
+    if (inside == framed.topLeft())
+        return;
+    // Qt moves the frame as its margins tell it, which may be less than
+    // the frame drawn.
+    const QMargins margins = windowHandle()->frameMargins();
+    const QMargins counted = told.value_or(margins);
+    move(inside + QPoint(counted.left() - margins.left(), counted.top() - margins.top()));
 }
 
 void FittedWindow::updateActions()
@@ -259,15 +284,25 @@ void FittedWindow::showEvent(QShowEvent* event)
     connect(windowHandle(), &QWindow::screenChanged, this, &FittedWindow::refit,
             Qt::UniqueConnection);
     refit();
+    // Windows tells the frame it draws once the window is on the screen,
+    // after this event.
+    QMetaObject::invokeMethod(this, &FittedWindow::refitToFrame, Qt::QueuedConnection);
 }
 
 void FittedWindow::moveEvent(QMoveEvent* event)
 {
     QScrollArea::moveEvent(event);
-    // The window manager has framed the window: fitted again with the
-    // frame it drew.
-    if (windowHandle() && windowHandle()->frameMargins() != m_frame) {
-        m_frame = windowHandle()->frameMargins();
+    // The window manager frames the window after it is shown, and moves it
+    // as it does.
+    refitToFrame();
+}
+
+void FittedWindow::refitToFrame()
+{
+    // Fitted again with the frame the window system drew, once it tells it.
+    const std::optional<QMargins> told = toldFrame();
+    if (told != m_frame) {
+        m_frame = told;
         refit();
     }
 }

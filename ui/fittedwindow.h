@@ -8,6 +8,8 @@
 #include <QList>
 #include <QScrollArea>
 
+#include <optional>
+
 class QAction;
 
 namespace ballistics {
@@ -62,6 +64,8 @@ protected:
 private slots:
     // The zoom last chosen, where it fits the screen the window is now on.
     void refit();
+    // The same where the window system has told another frame.
+    void refitToFrame();
 
 private:
     // Zooms frm1 and fits the window to it and to the screen; kept for
@@ -72,8 +76,12 @@ private:
     void fitScreen();
     void updateActions();
     void scrollToFocus(QWidget* now);
-    // What the window manager's frame adds to the window's size.
-    QSize frameExtra() const;
+    // The frame the window system has told the window it drew; none
+    // before it has, or where none ever does.
+    std::optional<QMargins> toldFrame() const;
+    // The frame the window fits with: the one told, or until then the
+    // title bar the platform counts on.
+    QMargins frame() const;
     // The room for the window inside its frame: the available area of its
     // screen (the screen less its panels and taskbars) less the frame.
     QSize room() const;
@@ -86,7 +94,7 @@ private:
     QAction* m_zoomOut = nullptr;
     QAction* m_zoomReset = nullptr;
     qreal m_savedZoom = 1.0;
-    QMargins m_frame;
+    std::optional<QMargins> m_frame;
 };
 
 } // namespace ballistics
