@@ -16,6 +16,11 @@ import sys
 
 XA_ATOM = 4
 XA_CARDINAL = 6
+XA_WM_NORMAL_HINTS = 40
+XA_WM_SIZE_HINTS = 41
+# The place and size asked for by the program and its user, and its only
+# size: WM_NORMAL_HINTS's flags.
+US_POSITION, US_SIZE, P_POSITION, P_SIZE, P_MIN_SIZE, P_MAX_SIZE = 1, 2, 4, 8, 16, 32
 PROP_MODE_REPLACE = 0
 
 
@@ -60,7 +65,14 @@ def main(argv):
     def set_property(name, kind, values):
         # Xlib hands format 32 over as C longs.
         data = (ctypes.c_long * len(values))(*values)
-        x11.XChangeProperty(display, panel, atom(name), kind, 32, PROP_MODE_REPLACE, data, len(values))
+        x11.XChangeProperty(display, panel, name if isinstance(name, int) else atom(name), kind, 32,
+                            PROP_MODE_REPLACE, data, len(values))
+
+    # Where it is, not where the window manager would place a window: flags,
+    # place, size, the least and the largest size, and the rest unset.
+    flags = US_POSITION | US_SIZE | P_POSITION | P_SIZE | P_MIN_SIZE | P_MAX_SIZE
+    set_property(XA_WM_NORMAL_HINTS, XA_WM_SIZE_HINTS,
+                 [flags, 0, bottom - height, width, height, width, height, width, height] + [0] * 9)
 
     set_property("_NET_WM_WINDOW_TYPE", XA_ATOM, [atom("_NET_WM_WINDOW_TYPE_DOCK")])
     # Left, right, top, bottom, then the start and end of each along its edge.
