@@ -142,15 +142,18 @@ steady() {
     measure
     [ "$before" = "$frame_x $frame_y $frame_width $frame_height" ]
 }
-# zoom_up: Ctrl++ until the zoom grows no more, the window within the work
-# area at every step; sets zoom to the last.
+# zoom_up [PRESSES]: Ctrl++ until the zoom grows no more, or that many
+# times, the window within the work area at every step; sets zoom to the
+# last and presses to the number of presses that grew it.
 zoom_up() {
     local before
-    zoom=1
+    zoom=1 presses=0
     for _ in 1 2 3 4 5 6 7 8 9 10; do
+        [ "$presses" != "${1:-}" ] || break
         before=$(kept_zoom)
         drive key ctrl+plus
         wait_until 3 "the zoom to grow" zoom_changed "$before" 2>/dev/null || break
+        presses=$((presses + 1))
         zoom=$(kept_zoom)
         wait_until 10 "the window to settle" steady || fail "the window does not settle at $zoom"
         echo "zoom $zoom: window ${frame_width}x${frame_height} at $frame_x,$frame_y"
@@ -182,5 +185,5 @@ in_corner() {
 }
 wait_until 10 "the window in the far corner" in_corner || fail "the window does not go to the far corner"
 echo "window ${frame_width}x${frame_height} at $frame_x,$frame_y"
-zoom_up
+zoom_up "$presses"
 echo "the window grown inside the work area from its far corner"
