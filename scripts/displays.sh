@@ -113,7 +113,7 @@ END
     /usr/bin/python3 "$here/dockpanel.py" "$panel" 2>"$dir/panel.log" &
     panel_pid=$!
     screen_height=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {split($2, size, "x"); print size[2]}')
-    reserved() { [ "$(work_area | awk '{print $2 + $4}')" -eq $((screen_height - panel)) ]; }
+    reserved() { [ "$(work_area | awk '{print $2 + $4}')" = $((screen_height - panel)) ]; }
     wait_until 30 "the panel's room to leave the work area" reserved || { cat "$dir/panel.log" >&2; return 1; }
 }
 

@@ -36,9 +36,6 @@ public:
     /// 1, and 1.17, at which the window is 1024 pixels wide, as the
     /// screens of many projectors are, then by quarters and halves to 2.
     static const QList<qreal>& zoomSteps();
-    /// The largest zoom, in hundredths, at which frm1 fits the room; 1
-    /// where not even that does.
-    static qreal largestZoom(const QSize& room);
     /// The zoom steps at which the window fits the available area of the
     /// screen it is on, with its title bar and frame, and then the largest
     /// zoom that fits there where that is larger still; 1 always.
@@ -82,6 +79,9 @@ private:
     // The frame the window fits with: the one told, or until then the
     // title bar the platform counts on.
     QMargins frame() const;
+    // The largest zoom, in hundredths, at which frm1 fits the room; 1
+    // where not even that does.
+    static qreal largestZoom(const QSize& room);
     // The room for the window inside its frame: the available area of its
     // screen (the screen less its panels and taskbars) less the frame.
     QSize room() const;
