@@ -11,4 +11,9 @@ int expectedTitleBarHeight()
     return 0;
 }
 
+std::optional<FrameSides> drawnFrame(std::uintptr_t)
+{
+    return std::nullopt;
+}
+
 } // namespace ballistics

@@ -43,6 +43,9 @@ test_packages=(
   # the real window under a virtual X display, driven by a real X client,
   # and under a headless Wayland compositor
   xvfb xauth xdotool xclip x11-utils weston
+  # the window manager of the tests on a school's desktop, which frames the
+  # window beside the panel of scripts/dockpanel.py
+  openbox
   # accessibility over AT-SPI, on a private session bus
   at-spi2-core python3 python3-pyatspi dbus-daemon
   # dbus-send, which starts the accessibility bus and waits until it is up

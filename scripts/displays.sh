@@ -67,6 +67,80 @@ start_xvfb() {
     export XDG_RUNTIME_DIR=$dir
 }
 
+# start_desktop DIR [PANEL]: a desktop on the display start_xvfb made, as
+# schools have them: the openbox window manager, which frames every window
+# with a title bar and a border, and a panel along the bottom of the
+# screen, PANEL pixels high (40 unless given; 0 for none), that reserves
+# its room as a taskbar does (dockpanel.py). Returns once the window
+# manager's work area leaves the panel out; sets wm_pid and panel_pid.
+# Openbox reads a configuration of its own written into DIR, in Clearlooks
+# with its title in Liberation Sans (Debian's fonts-liberation2), and
+# keeps its cache and session there: nothing of the user's.
+start_desktop() {
+    local dir=$1 panel=${2:-40} screen_height here
+    here=$(dirname "${BASH_SOURCE[0]}")
+    mkdir -p "$dir/openbox/config" "$dir/openbox/cache" "$dir/openbox/data"
+    cat >"$dir/openbox/rc.xml" <<'END'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme>
+    <name>Clearlooks</name>
+    <titleLayout>NLIMC</titleLayout>
+    <font place="ActiveWindow"><name>Liberation Sans</name><size>8</size><weight>bold</weight></font>
+    <font place="InactiveWindow"><name>Liberation Sans</name><size>8</size><weight>bold</weight></font>
+  </theme>
+  <desktops><number>1</number></desktops>
+  <keyboard/>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+  </mouse>
+  <menu><file>/dev/null</file></menu>
+</openbox_config>
+END
+    XDG_CONFIG_HOME=$dir/openbox/config XDG_CACHE_HOME=$dir/openbox/cache XDG_DATA_HOME=$dir/openbox/data \
+        openbox --config-file "$dir/openbox/rc.xml" >"$dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 30 "openbox to manage the display" managing || { cat "$dir/openbox.log" >&2; return 1; }
+    panel_pid=""
+    [ "$panel" -gt 0 ] || return 0
+    /usr/bin/python3 "$here/dockpanel.py" "$panel" 2>"$dir/panel.log" &
+    panel_pid=$!
+    screen_height=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {split($2, size, "x"); print size[2]}')
+    reserved() { [ "$(work_area | awk '{print $2 + $4}')" = $((screen_height - panel)) ]; }
+    wait_until 30 "the panel's room to leave the work area" reserved || { cat "$dir/panel.log" >&2; return 1; }
+}
+
+# work_area: the left, top, width and height of the work area the window
+# manager gives windows (its _NET_WORKAREA), the screen less its panels.
+work_area() {
+    xprop -root -notype _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '/=/ {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}'
+}
+
+# framed WINDOW: the window as the window manager frames it: the left,
+# top, width and height of the frame on the screen, then the frame's left,
+# right, top and bottom widths (_NET_FRAME_EXTENTS, 0 0 0 0 without a
+# window manager). xwininfo gives the window's own place inside the frame;
+# xdotool's geometry would count a reparenting window manager's frame
+# offset twice.
+framed() {
+    local x y width height extents left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' '/=/ {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom)) $left $right $top $bottom"
+}
+
 # start_session_bus DIR: a private D-Bus session bus with the accessibility
 # bus on it, as a desktop session has, and Qt's accessibility bridge on for
 # the programs started after it; exports DBUS_SESSION_BUS_ADDRESS and sets

@@ -33,6 +33,13 @@ anew each time; NAME is an accessible name):
     atspi_window.py text NAME       print the control's text
     atspi_window.py extents NAME    print its left, top, width and height
                                     on the screen
+    atspi_window.py focus NAME      Tab to the control
+    atspi_window.py seen NAME       print the left, top, width and height of
+                                    all of the control that the window
+                                    draws (its client area cuts off what
+                                    lies past its edges), then those of the
+                                    window's view, inside its scroll bars
+    atspi_window.py key KEY...      press the keys in the window (ctrl+plus)
     atspi_window.py wait-text NAME [TEXT]
                                     wait until it reads TEXT (or anything)
     atspi_window.py copy NAME       select all, copy, print the clipboard
@@ -256,6 +263,13 @@ def _extents(accessible):
     return box.x, box.y, box.width, box.height
 
 
+def _intersected(one, other):
+    left, top = max(one[0], other[0]), max(one[1], other[1])
+    right = min(one[0] + one[2], other[0] + other[2])
+    bottom = min(one[1] + one[3], other[1] + other[3])
+    return left, top, max(0, right - left), max(0, bottom - top)
+
+
 class Control:
     """One control of the window, known by its accessible name."""
 
@@ -268,6 +282,14 @@ class Control:
     def extents(self):
         """Left, top, width and height on the screen."""
         return _extents(self.accessible)
+
+    def seen(self):
+        """Left, top, width and height on the screen of all of the control
+        that the window's client area, frm1, holds; and of the view that
+        shows frm1, inside the window's scroll bars."""
+        form = self.accessible.parent
+        view = form.parent
+        return _intersected(self.extents(), _extents(form)), _extents(view)
 
     def middle(self):
         x, y, width, height = self.extents()
@@ -385,6 +407,9 @@ def _main(argv):
         "press": (1, lambda w, name: w.find(name).press()),
         "text": (1, lambda w, name: w.find(name).text()),
         "extents": (1, lambda w, name: " ".join(str(v) for v in w.find(name).extents())),
+        "focus": (1, lambda w, name: w.find(name).focus()),
+        "seen": (1, lambda w, name: " ".join(str(v) for box in w.find(name).seen() for v in box)),
+        "key": (1, lambda w, *keys: w.key(*keys)),
         "wait-text": (1, lambda w, name, text=None: w.find(name).wait_text(text)),
         "copy": (1, lambda w, name: w.find(name).copy()),
         "away": (0, lambda w: w.move_pointer_away()),
@@ -394,7 +419,7 @@ def _main(argv):
         return 2
     count, step = steps[argv[0]]
     args = argv[1:]
-    if len(args) < count or len(args) > count + (argv[0] == "wait-text"):
+    if len(args) < count or (len(args) > count + (argv[0] == "wait-text") and argv[0] != "key"):
         print(f"{argv[0]}: {count} argument(s) expected", file=sys.stderr)
         return 2
     try:

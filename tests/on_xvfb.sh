@@ -7,21 +7,33 @@
 # server's clipboard, its pixels and its focus. With --session-bus, on a
 # private session bus with the accessibility bus on it as well, where Qt's
 # AT-SPI bridge comes on and sends its accessibility events.
+# With --desktop, under the openbox window manager with a panel along the
+# bottom that reserves 40 pixels (start_desktop), as a school's desktop
+# frames the window and takes its taskbar's room; the program is told so
+# by BALLISTICS_DESKTOP=openbox.
 # BALLISTICS_SCREEN, where set, is the size of its screen (WIDTHxHEIGHT).
-# Usage: on_xvfb.sh [--session-bus] PROGRAM [ARGUMENT...]
+# Usage: on_xvfb.sh [--session-bus] [--desktop] PROGRAM [ARGUMENT...]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../scripts/displays.sh"
 
-bus=false
-if [ "${1:-}" = --session-bus ]; then
-    bus=true
+bus=false desktop=false
+while true; do
+    case ${1:-} in
+        --session-bus) bus=true ;;
+        --desktop) desktop=true ;;
+        *) break ;;
+    esac
     shift
-fi
+done
 
 new_scratch
 start_xvfb "$work" "${BALLISTICS_SCREEN:-}" || exit 1
+if $desktop; then
+    start_desktop "$work" || { echo "no desktop of openbox and a panel"; exit 1; }
+    export BALLISTICS_DESKTOP=openbox
+fi
 if $bus; then
     start_session_bus "$work" || { echo "no session bus with the accessibility bus"; exit 1; }
 fi

@@ -3,10 +3,17 @@
 
 // The window on the screen it starts on, whose size BALLISTICS_SCREEN
 // names (an offscreen screen of that size, or Xvfb's): the whole window
-// within the screen's available area, every button brought into view by
-// the keyboard and pressed; the zoom steps that fit that screen
-// (BALLISTICS_EXPECTED_STEPS), each laying out the same window larger, the
-// picture drawn anew at its scale, and the choice kept for the next start.
+// within the screen's available area and all of it within a user's reach,
+// every control brought into view by the keyboard, every button pressed;
+// the zoom steps that fit that screen (BALLISTICS_EXPECTED_STEPS), the
+// last filling it, each laying out the same window larger, the picture
+// drawn anew at its scale, the window kept inside the screen as it grows,
+// and the choice kept for the next start, whatever the file holds.
+// Under a window manager (BALLISTICS_DESKTOP, tests/on_xvfb.sh --desktop)
+// the work area and the window's frame are read from it as any X client
+// reads them (xprop, xwininfo), not through Qt; the frame it is to draw is
+// BALLISTICS_EXPECTED_FRAME (left, right, top, bottom), which the steps
+// expected are for.
 #include "platform/windowwait.h"
 #include "tests/support/examples.h"
 #include "tests/support/imagetools.h"
@@ -22,10 +29,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +57,110 @@ QList<qreal> expectedSteps()
     for (const QString& step : qEnvironmentVariable("BALLISTICS_EXPECTED_STEPS").split(' '))
         steps.append(step.toDouble());
     return steps;
+}
+
+bool underWindowManager()
+{
+    return qEnvironmentVariableIsSet("BALLISTICS_DESKTOP");
+}
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// What an X tool prints.
+QString xTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        qFatal("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+               tool.readAllStandardError().constData());
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+// The numbers of a property as xprop -notype prints it ("NAME = 1, 2"),
+// none where the window has no such property.
+QList<int> cardinals(const QString& printed)
+{
+    QList<int> numbers;
+    const qsizetype equals = printed.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return numbers;
+    for (const QString& number : printed.mid(equals + 1).split(QLatin1Char(',')))
+        numbers.append(number.trimmed().toInt());
+    return numbers;
+}
+
+// The frame the window manager told the window it drew
+// (_NET_FRAME_EXTENTS), null before it has and where none frames it.
+QMargins toldFrame(const QWidget* window)
+{
+    if (!underWindowManager())
+        return {};
+    const QList<int> extents = cardinals(
+        xTool(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("-notype"),
+               QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (extents.size() != 4)
+        return {};
+    return {extents[0], extents[2], extents[1], extents[3]};
+}
+
+// The frame the window is to get: the window manager's, or the title bar
+// the window counts on where none frames it.
+QMargins expectedFrame()
+{
+    if (!underWindowManager())
+        return {0, 32, 0, 0};
+    const QStringList sides = qEnvironmentVariable("BALLISTICS_EXPECTED_FRAME").split(' ');
+    if (sides.size() != 4)
+        qFatal("BALLISTICS_EXPECTED_FRAME names no frame: left, right, top, bottom");
+    return {sides[0].toInt(), sides[2].toInt(), sides[1].toInt(), sides[3].toInt()};
+}
+
+// The screen less its panels: the window manager's work area
+// (_NET_WORKAREA), or the screen's available area where there is none.
+QRect workArea(const QWidget* window)
+{
+    if (!underWindowManager())
+        return window->screen()->availableGeometry();
+    const QList<int> area = cardinals(xTool(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-notype"), QStringLiteral("_NET_WORKAREA")}));
+    if (area.size() < 4)
+        qFatal("the window manager tells no work area");
+    return {area[0], area[1], area[2], area[3]};
+}
+
+// The window with its frame where the X server has it, or where Qt has
+// it on a platform with no server.
+QRect framedOnScreen(const QWidget* window)
+{
+    if (!onX11())
+        return window->frameGeometry();
+    int values[4] = {};
+    const QStringList keys{QStringLiteral("Absolute upper-left X:"),
+                           QStringLiteral("Absolute upper-left Y:"), QStringLiteral("Width:"),
+                           QStringLiteral("Height:")};
+    const QString info = xTool(QStringLiteral("xwininfo"),
+                               {QStringLiteral("-id"), QString::number(window->winId())});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        for (int i = 0; i < 4; ++i)
+            if (line.trimmed().startsWith(keys[i]))
+                values[i] = line.trimmed().mid(keys[i].size()).trimmed().toInt();
+    const QRect inside(values[0], values[1], values[2], values[3]);
+    return inside.marginsAdded(toldFrame(window));
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1x%2+%3+%4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
 }
 
 // The ink of the picture, one bit a pixel, grown by the radius: a pixel is
@@ -87,22 +201,45 @@ private slots:
     void wholeWindowReachable();
     void everyButtonByKeyboard_data();
     void everyButtonByKeyboard();
+    void everyControlInViewByTab_data();
+    void everyControlInViewByTab();
     void zoomStepsThatFit();
+    void largestZoomFills();
+    void zoomedWindowKeptInside();
     void zoomedLayout_data();
     void zoomedLayout();
     void zoomedPicture_data();
     void zoomedPicture();
     void zoomKeptForNextStart();
     void zoomTooLargeForThisScreen();
+    void zoomFromAnySettings_data();
+    void zoomFromAnySettings();
 
 private:
     void start();
+    // Whether the window is where the X server has it, framed as the window
+    // manager told it, once the server and the window manager have done
+    // what the window asked of them.
+    bool settled();
     template <class Control> Control* found(const char* name);
     void type(const char* name, const char* text);
     void typeExample();
     // The zoom the window reaches with the key pressed again and again.
     qreal pressUntilStill(int key);
+    // Zooms in by the keys until the window's zoom is that step.
+    void zoomTo(qreal step);
     QAction* zoomAction(const QString& text);
+    // Where the view shows the control, in the view's coordinates: all of
+    // it that frm1 draws, which leaves out the canvas's lowest 2 pixels,
+    // its border, as the layout lays it 30 twips past the client area.
+    QRect seen(const QWidget* control) const;
+    // The frame the window has: the one the window manager told, or the
+    // title bar the window counts on where none does.
+    QMargins frame() const;
+    // Every file in the test's configuration folder, where it has one of
+    // its own (Windows keeps the user's in the Wine prefix's profile, with
+    // others' files).
+    QStringList configurationFiles() const;
 
     std::unique_ptr<FittedWindow> m_window;
 };
@@ -124,6 +261,48 @@ void TestFittedWindow::start()
     QVERIFY(testing::waitForExposed(m_window.get()));
     m_window->activateWindow();
     QVERIFY(testing::waitForActive(m_window.get()));
+    QVERIFY2(settled(),
+             qPrintable(QStringLiteral("the window at %1 on the X server, at %2 for Qt")
+                            .arg(describe(framedOnScreen(m_window.get())),
+                                 describe(m_window->frameGeometry()))));
+}
+
+bool TestFittedWindow::settled()
+{
+    if (!onX11())
+        return true;
+    return QTest::qWaitFor(
+        [this] {
+            if (underWindowManager() && toldFrame(m_window.get()).isNull())
+                return false;
+            return framedOnScreen(m_window.get()) == m_window->frameGeometry();
+        },
+        10000);
+}
+
+QRect TestFittedWindow::seen(const QWidget* control) const
+{
+    const QWidget* form = m_window->form();
+    const QRect drawn = QRect(control->mapTo(form, QPoint()), control->size()) & form->rect();
+    return drawn.translated(form->mapTo(m_window->viewport(), QPoint()));
+}
+
+QMargins TestFittedWindow::frame() const
+{
+    const QMargins told = toldFrame(m_window.get());
+    return told.isNull() ? QMargins(0, 32, 0, 0) : told;
+}
+
+QStringList TestFittedWindow::configurationFiles() const
+{
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (home.isEmpty() || !FittedWindow::settingsPath().startsWith(home + QLatin1Char('/')))
+        return {QStringLiteral("ballistics/ballistics.ini")};
+    QStringList files;
+    QDirIterator all(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (all.hasNext())
+        files << QDir(home).relativeFilePath(all.next());
+    return files;
 }
 
 template <class Control> Control* TestFittedWindow::found(const char* name)
@@ -169,39 +348,94 @@ qreal TestFittedWindow::pressUntilStill(int key)
     return m_window->zoom();
 }
 
+void TestFittedWindow::zoomTo(qreal step)
+{
+    for (int i = 0; i < 10 && m_window->zoom() < step; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(m_window->zoom(), step);
+    QVERIFY(settled());
+}
+
+// The screen and its work area as the test was told; under a window
+// manager, the frame it draws and the work area Qt takes, its own.
 void TestFittedWindow::screenIsAsNamed()
 {
     start();
     QCOMPARE(m_window->screen()->size(), expectedScreen());
+    if (underWindowManager()) {
+        QCOMPARE(m_window->screen()->availableGeometry(), workArea(m_window.get()));
+        QCOMPARE(toldFrame(m_window.get()), expectedFrame());
+        QCOMPARE(m_window->windowHandle()->frameMargins(), expectedFrame());
+    }
 }
 
-// Within the available area, frame and title bar included; frm1 laid out
-// as ever inside, and scroll bars where it is larger than the screen.
+// Within the work area, frame and title bar included; frm1 laid out as
+// ever inside; and all of it within the reach of a user's scroll bars: a
+// scroll bar where frm1 is larger than the view, and none hiding what no
+// bar can reach.
 void TestFittedWindow::wholeWindowReachable()
 {
     start();
-    const QRect available = m_window->screen()->availableGeometry();
-    QVERIFY2(available.contains(m_window->frameGeometry()),
-             qPrintable(QStringLiteral("frame %1x%2+%3+%4")
-                            .arg(m_window->frameGeometry().width())
-                            .arg(m_window->frameGeometry().height())
-                            .arg(m_window->frameGeometry().x())
-                            .arg(m_window->frameGeometry().y())));
+    const QRect area = workArea(m_window.get());
+    QVERIFY2(area.contains(framedOnScreen(m_window.get())),
+             qPrintable(QStringLiteral("frame %1 in the work area %2")
+                            .arg(describe(framedOnScreen(m_window.get())), describe(area))));
     QCOMPARE(m_window->zoom(), 1.0);
     auto* form = found<ballistics::MainWindow>("frm1");
     QCOMPARE(form->size(), QSize(875, 591));
     for (const ballistics::ControlRow& row : ballistics::windowLayout())
         QCOMPARE(found<QWidget>(row.name)->geometry(), ballistics::pixelRect(row));
 
-    const bool narrow = available.width() < 875;
-    const bool low = available.height() < 591 + 32;
+    const QSize room = area.size().shrunkBy(frame());
+    const bool narrow = room.width() < 875;
+    const bool low = room.height() < 591;
     QCOMPARE(m_window->horizontalScrollBar()->isVisible(), narrow);
     QCOMPARE(m_window->verticalScrollBar()->isVisible(), low || narrow);
-    // Scrolled to its ends, the scroll bars show frm1's far corner.
-    m_window->horizontalScrollBar()->setValue(m_window->horizontalScrollBar()->maximum());
-    m_window->verticalScrollBar()->setValue(m_window->verticalScrollBar()->maximum());
-    const QPoint corner = form->mapTo(m_window->viewport(), QPoint(form->width(), form->height()));
-    QCOMPARE(corner, QPoint(m_window->viewport()->width(), m_window->viewport()->height()));
+
+    // A direction with no scroll bar shows all of frm1 that way.
+    QWidget* view = m_window->viewport();
+    if (!m_window->horizontalScrollBar()->isVisible())
+        QVERIFY2(view->width() >= form->width(),
+                 qPrintable(QStringLiteral("a view %1 wide with no scroll bar, frm1 %2 wide")
+                                .arg(view->width())
+                                .arg(form->width())));
+    if (!m_window->verticalScrollBar()->isVisible())
+        QVERIFY2(view->height() >= form->height(),
+                 qPrintable(QStringLiteral("a view %1 high with no scroll bar, frm1 %2 high")
+                                .arg(view->height())
+                                .arg(form->height())));
+    // Each scroll bar shown, clicked past its slider until it goes no
+    // further, as a user pages with the mouse, shows frm1's far edge.
+    for (QScrollBar* bar : {m_window->horizontalScrollBar(), m_window->verticalScrollBar()}) {
+        if (!bar->isVisible())
+            continue;
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.subControls = QStyle::SC_All;
+        for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                            QStyle::SC_ScrollBarAddPage, bar);
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, page.center());
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+    const QPoint corner = form->mapTo(view, QPoint(form->width(), form->height()));
+    QVERIFY2(QRect(QPoint(), view->size()).contains(corner - QPoint(1, 1)),
+             qPrintable(QStringLiteral("frm1's far corner at %1,%2, beyond the view %3x%4")
+                            .arg(corner.x())
+                            .arg(corner.y())
+                            .arg(view->width())
+                            .arg(view->height())));
+    QCOMPARE(corner, QPoint(view->width(), view->height()));
 }
 
 void TestFittedWindow::everyButtonByKeyboard_data()
@@ -221,8 +455,8 @@ void TestFittedWindow::everyButtonByKeyboard_data()
 }
 
 // Tab moves the focus to the button, or a screen reader gives it the focus,
-// and it is scrolled into view, within the screen; Space presses it, and
-// it does its work.
+// and it is scrolled into view, within the work area; Space presses it,
+// and it does its work.
 void TestFittedWindow::everyButtonByKeyboard()
 {
     QFETCH(QString, button);
@@ -245,7 +479,7 @@ void TestFittedWindow::everyButtonByKeyboard()
     }
     QCOMPARE(QApplication::focusWidget(), target);
 
-    const QRect shown(target->mapTo(m_window->viewport(), QPoint()), target->size());
+    const QRect shown = seen(target);
     QVERIFY2(m_window->viewport()->rect().contains(shown),
              qPrintable(QStringLiteral("%1 at %2,%3 beyond the view %4x%5")
                             .arg(button)
@@ -253,8 +487,8 @@ void TestFittedWindow::everyButtonByKeyboard()
                             .arg(shown.y())
                             .arg(m_window->viewport()->width())
                             .arg(m_window->viewport()->height())));
-    const QRect onScreen(target->mapToGlobal(QPoint()), target->size());
-    QVERIFY(m_window->screen()->geometry().contains(onScreen));
+    const QRect onScreen = shown.translated(m_window->viewport()->mapToGlobal(QPoint()));
+    QVERIFY(workArea(m_window.get()).contains(onScreen));
 
     const QImage blank = found<Canvas>("pic1")->surface().image();
     QTest::keyClick(target, Qt::Key_Space);
@@ -264,8 +498,52 @@ void TestFittedWindow::everyButtonByKeyboard()
         QVERIFY(!found<QLineEdit>(result.toUtf8().constData())->text().isEmpty());
 }
 
+void TestFittedWindow::everyControlInViewByTab_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+}
+
+// Round the Tab order from txtA, forwards and backwards: every control
+// that takes the focus, the canvas among them, wholly in the view and
+// within the work area while it has it.
+void TestFittedWindow::everyControlInViewByTab()
+{
+    QFETCH(bool, forward);
+    start();
+    QStringList expected;
+    for (const ballistics::ControlRow& row : ballistics::windowLayout())
+        if (row.tabIndex >= 0)
+            expected << QString::fromUtf8(row.name);
+    QCOMPARE(QApplication::focusWidget(), found<QLineEdit>("txtA"));
+    QStringList reached;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* control = QApplication::focusWidget();
+        QVERIFY(control);
+        reached << control->objectName();
+        const QRect shown = seen(control);
+        QVERIFY2(m_window->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1 at %2 beyond the view %3x%4")
+                                .arg(control->objectName(), describe(shown))
+                                .arg(m_window->viewport()->width())
+                                .arg(m_window->viewport()->height())));
+        const QRect onScreen = shown.translated(m_window->viewport()->mapToGlobal(QPoint()));
+        const QRect area = workArea(m_window.get());
+        QVERIFY2(area.contains(onScreen),
+                 qPrintable(QStringLiteral("%1 at %2 on the screen, beyond the work area %3")
+                                .arg(control->objectName(), describe(onScreen), describe(area))));
+    }
+    reached.sort();
+    expected.sort();
+    QCOMPARE(reached, expected);
+}
+
 // Ctrl++ goes up the steps that fit and no further, Ctrl+- down to 1,
 // Ctrl+0 back to 1 at once; the canvas's menu offers what the keys do.
+// At each step the framed window lies in the work area with no scroll bar.
 void TestFittedWindow::zoomStepsThatFit()
 {
     start();
@@ -281,8 +559,13 @@ void TestFittedWindow::zoomStepsThatFit()
         if (m_window->zoom() == reached.constLast())
             break;
         reached.append(m_window->zoom());
-        const QRect available = m_window->screen()->availableGeometry();
-        QVERIFY(available.contains(m_window->frameGeometry()));
+        QVERIFY(settled());
+        const QRect area = workArea(m_window.get());
+        const QRect framed = framedOnScreen(m_window.get());
+        QVERIFY2(area.contains(framed),
+                 qPrintable(QStringLiteral("at %1 the frame %2, beyond the work area %3")
+                                .arg(m_window->zoom())
+                                .arg(describe(framed), describe(area))));
         QVERIFY(!m_window->horizontalScrollBar()->isVisible());
         QVERIFY(!m_window->verticalScrollBar()->isVisible());
     }
@@ -298,6 +581,51 @@ void TestFittedWindow::zoomStepsThatFit()
     QCOMPARE(m_window->zoom(), 1.0);
 }
 
+// At the largest zoom the framed window fills the work area across or
+// down, to within a hundredth of the zoom: one more and it would not fit.
+void TestFittedWindow::largestZoomFills()
+{
+    start();
+    zoomTo(expectedSteps().constLast());
+    const QRect area = workArea(m_window.get());
+    const QRect framed = framedOnScreen(m_window.get());
+    qInfo("screen %dx%d, work area %s, frame %d %d %d %d: at %g the framed window %s",
+          expectedScreen().width(), expectedScreen().height(), qPrintable(describe(area)),
+          frame().left(), frame().right(), frame().top(), frame().bottom(), m_window->zoom(),
+          qPrintable(describe(framed)));
+    QVERIFY(area.contains(framed));
+    QVERIFY2(framed.width() * 10 >= area.width() * 9 || framed.height() * 10 >= area.height() * 9,
+             qPrintable(QStringLiteral("the frame %1 fills less than 90 % of the work area %2")
+                            .arg(describe(framed), describe(area))));
+    const QSize larger = ballistics::clientSize(m_window->zoom() + 0.01).grownBy(frame());
+    QVERIFY2(larger.width() > area.width() || larger.height() > area.height(),
+             qPrintable(
+                 QStringLiteral("at %1 the window would still fit").arg(m_window->zoom() + 0.01)));
+}
+
+// Moved into the work area's far corner, the window grows at each step
+// and is moved back wholly inside.
+void TestFittedWindow::zoomedWindowKeptInside()
+{
+    const QList<qreal> steps = expectedSteps();
+    if (steps.size() < 2)
+        QSKIP("this screen offers no zoom but 1");
+    start();
+    const QRect area = workArea(m_window.get());
+    const QSize framed = framedOnScreen(m_window.get()).size();
+    m_window->move(area.right() + 1 - framed.width(), area.bottom() + 1 - framed.height());
+    QVERIFY(settled());
+    QCOMPARE(framedOnScreen(m_window.get()).bottomRight(), area.bottomRight());
+    for (qreal step : steps.mid(1)) {
+        zoomTo(step);
+        const QRect grown = framedOnScreen(m_window.get());
+        QVERIFY2(area.contains(grown),
+                 qPrintable(QStringLiteral("at %1 the frame %2, beyond the work area %3")
+                                .arg(step)
+                                .arg(describe(grown), describe(area))));
+    }
+}
+
 void TestFittedWindow::zoomedLayout_data()
 {
     QTest::addColumn<qreal>("zoom");
@@ -311,9 +639,7 @@ void TestFittedWindow::zoomedLayout()
 {
     QFETCH(qreal, zoom);
     start();
-    while (m_window->zoom() < zoom)
-        m_window->zoomIn();
-    QCOMPARE(m_window->zoom(), zoom);
+    zoomTo(zoom);
     QCOMPARE(found<QWidget>("frm1")->size(), ballistics::clientSize(zoom));
     // A step offered fits the screen: all of frm1 in view.
     if (zoom > 1.0)
@@ -363,9 +689,7 @@ void TestFittedWindow::zoomedPicture()
     const QImage before = canvas->surface().image();
     const qreal ratio = canvas->devicePixelRatioF();
 
-    while (m_window->zoom() < zoom)
-        m_window->zoomIn();
-    QCOMPARE(m_window->zoom(), zoom);
+    zoomTo(zoom);
     const QImage zoomed = canvas->surface().image();
     const QSize area = ballistics::drawingArea();
     QCOMPARE(zoomed.size(),
@@ -407,24 +731,14 @@ void TestFittedWindow::zoomKeptForNextStart()
     if (steps.size() < 2)
         QSKIP("this screen offers no zoom but 1");
     start();
-    while (m_window->zoom() < steps.constLast())
-        m_window->zoomIn();
+    zoomTo(steps.constLast());
     m_window.reset();
     start();
     QCOMPARE(m_window->zoom(), steps.constLast());
 
     const QSettings kept(FittedWindow::settingsPath(), QSettings::IniFormat);
     QCOMPARE(kept.allKeys(), QStringList{QStringLiteral("window/zoom")});
-    // A configuration folder of the test's own, where it has one (Windows
-    // keeps the user's in the Wine prefix's profile, with others' files).
-    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!home.isEmpty() && FittedWindow::settingsPath().startsWith(home + QLatin1Char('/'))) {
-        QStringList files;
-        QDirIterator all(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (all.hasNext())
-            files << QDir(home).relativeFilePath(all.next());
-        QCOMPARE(files, QStringList{QStringLiteral("ballistics/ballistics.ini")});
-    }
+    QCOMPARE(configurationFiles(), QStringList{QStringLiteral("ballistics/ballistics.ini")});
 
     m_window->zoomReset();
     m_window.reset();
@@ -432,8 +746,8 @@ void TestFittedWindow::zoomKeptForNextStart()
     QCOMPARE(m_window->zoom(), 1.0);
 }
 
-// A zoom kept from a larger screen: the largest that fits here, and the
-// kept one stays for that screen.
+// A zoom kept from a larger screen: the largest that fits here, with the
+// frame the window manager draws, and the kept one stays for that screen.
 void TestFittedWindow::zoomTooLargeForThisScreen()
 {
     {
@@ -442,10 +756,57 @@ void TestFittedWindow::zoomTooLargeForThisScreen()
     }
     start();
     QCOMPARE(m_window->zoom(), expectedSteps().constLast());
-    QVERIFY(m_window->screen()->availableGeometry().contains(m_window->frameGeometry()));
+    QVERIFY(workArea(m_window.get()).contains(framedOnScreen(m_window.get())));
     m_window.reset();
     const QSettings kept(FittedWindow::settingsPath(), QSettings::IniFormat);
     QCOMPARE(kept.value(QStringLiteral("window/zoom")).toDouble(), 2.0);
+}
+
+void TestFittedWindow::zoomFromAnySettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("largest");
+    const auto zoom = [](const char* value) {
+        return QByteArray("[window]\nzoom=") + value + '\n';
+    };
+    QTest::newRow("huge") << zoom("1e300") << true;
+    QTest::newRow("infinite") << zoom("inf") << true;
+    QTest::newRow("2.5") << zoom("2.5") << true;
+    QTest::newRow("not a number") << zoom("large") << false;
+    QTest::newRow("NaN") << zoom("nan") << false;
+    QTest::newRow("negative") << zoom("-1.5") << false;
+    QTest::newRow("zero") << zoom("0") << false;
+    QTest::newRow("below 1") << zoom("0.5") << false;
+    QTest::newRow("empty") << zoom("") << false;
+    QTest::newRow("two numbers") << zoom("1.5 1.5") << false;
+    QTest::newRow("a list") << zoom("1.5, 2") << false;
+    QTest::newRow("no zoom") << QByteArray("[window]\nsize=2\n") << false;
+    QTest::newRow("not a settings file")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
+}
+
+// Whatever the file holds, the window starts at the largest zoom that fits
+// where it holds a zoom too large for this screen, at 1 where it holds no
+// zoom of at least 1, and fits the work area; the file stays as it was,
+// and the program writes no other.
+void TestFittedWindow::zoomFromAnySettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, largest);
+    QVERIFY(QDir().mkpath(QFileInfo(FittedWindow::settingsPath()).path()));
+    {
+        QFile settings(FittedWindow::settingsPath());
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(file);
+    }
+    start();
+    QCOMPARE(m_window->zoom(), largest ? expectedSteps().constLast() : 1.0);
+    QVERIFY(workArea(m_window.get()).contains(framedOnScreen(m_window.get())));
+    m_window.reset();
+    QFile settings(FittedWindow::settingsPath());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), file);
+    QCOMPARE(configurationFiles(), QStringList{QStringLiteral("ballistics/ballistics.ini")});
 }
 
 QTEST_MAIN(TestFittedWindow)

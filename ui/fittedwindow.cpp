@@ -16,8 +16,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace ballistics {
 
@@ -63,9 +65,13 @@ FittedWindow::FittedWindow(QWidget* parent)
     m_focusFollower = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 
+    // What the file holds is taken where it is a zoom of at least 1; a
+    // larger one than this screen takes is brought down to the largest
+    // that fits (applyZoom). Anything else, as if there were no file.
     const QSettings settings(settingsPath(), QSettings::IniFormat);
-    const qreal saved = settings.value(kZoomKey, 1.0).toDouble();
-    if (zoomSteps().contains(saved))
+    bool isNumber = false;
+    const qreal saved = settings.value(kZoomKey).toString().toDouble(&isNumber);
+    if (isNumber && saved >= 1.0)
         m_savedZoom = saved;
     applyZoom(m_savedZoom, false);
 }
@@ -92,29 +98,63 @@ qreal FittedWindow::zoom() const
     return m_form->zoom();
 }
 
-QSize FittedWindow::frameExtra() const
+std::optional<QMargins> FittedWindow::toldFrame() const
 {
-    // Until the window manager tells the frame (and where none ever does),
+    const QWindow* window = windowHandle();
+    if (!window || !window->handle())
+        return std::nullopt;
+    if (const std::optional<FrameSides> drawn = drawnFrame(window->winId())) {
+        const qreal ratio = window->devicePixelRatio();
+        const auto logical = [ratio](int side) { return qCeil(side / ratio); };
+        return QMargins(logical(drawn->left), logical(drawn->top), logical(drawn->right),
+                        logical(drawn->bottom));
+    }
+    const QMargins margins = window->frameMargins();
+    if (margins.isNull())
+        return std::nullopt;
+    return margins;
+}
+
+QMargins FittedWindow::frame() const
+{
+    // Until the window system tells the frame (and where none ever does),
     // the title bar the platform counts on, and no border.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        return {0, expectedTitleBarHeight()};
-    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+    return toldFrame().value_or(QMargins(0, expectedTitleBarHeight(), 0, 0));
+}
+
+QSize FittedWindow::room() const
+{
+    const QScreen* on = screen();
+    if (!on)
+        return clientSize();
+    return on->availableGeometry().size().shrunkBy(frame());
+}
+
+qreal FittedWindow::largestZoom(const QSize& room)
+{
+    const auto fits = [&room](int hundredths) {
+        const QSize size = clientSize(hundredths / 100.0);
+        return size.width() <= room.width() && size.height() <= room.height();
+    };
+    const QSize unzoomed = clientSize();
+    const qreal across = qreal(room.width()) / unzoomed.width();
+    const qreal down = qreal(room.height()) / unzoomed.height();
+    // From a hundredth above the estimate down to the first that fits.
+    int hundredths = int(100 * std::min(across, down)) + 1;
+    while (hundredths > 100 && !fits(hundredths))
+        --hundredths;
+    return std::max(hundredths, 100) / 100.0;
 }
 
 QList<qreal> FittedWindow::fittingSteps() const
 {
-    const QScreen* on = screen();
-    if (!on)
-        return {1.0};
-    const QSize available = on->availableGeometry().size() - frameExtra();
+    const qreal largest = largestZoom(room());
     QList<qreal> steps;
-    for (qreal step : zoomSteps()) {
-        const QSize size = clientSize(step);
-        if (step == 1.0
-            || (size.width() <= available.width() && size.height() <= available.height()))
+    for (qreal step : zoomSteps())
+        if (step <= largest)
             steps.append(step);
-    }
+    if (largest > steps.constLast())
+        steps.append(largest);
     return steps;
 }
 
@@ -147,11 +187,9 @@ void FittedWindow::zoomReset()
 
 void FittedWindow::applyZoom(qreal zoom, bool chosen)
 {
-    // The largest step that fits, up to the one asked for.
-    qreal fitting = 1.0;
-    for (qreal step : fittingSteps())
-        if (step <= zoom)
-            fitting = step;
+    // The zoom asked for where it fits, the largest that fits where it
+    // does not.
+    const qreal fitting = std::min(zoom, largestZoom(room()));
     m_form->setZoom(fitting);
     if (chosen && fitting != m_savedZoom) {
         QSettings settings(settingsPath(), QSettings::IniFormat);
@@ -176,7 +214,7 @@ void FittedWindow::fitScreen()
         return;
     }
     const QRect available = on->availableGeometry();
-    const QSize room = available.size() - frameExtra();
+    const QSize room = this->room();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // A scroll bar takes room from the other direction, which may then
     // need one too.
@@ -191,16 +229,25 @@ void FittedWindow::fitScreen()
                  std::min(content.height() + (across ? bar : 0), room.height()));
     if (!isVisible())
         return;
-    // Wholly inside the available area, where it was shown or zoomed.
-    QRect frame = frameGeometry();
-    frame.setSize(size() + frameExtra());
+    // Wholly inside the available area, where it was shown or zoomed: with
+    // the frame the window system told, or with the title bar counted on
+    // below it until it does, so that the window stays where the window
+    // manager is to place it.
+    const std::optional<QMargins> told = toldFrame();
+    const QRect framed = told ? geometry().marginsAdded(*told)
+                              : QRect(geometry().topLeft(), size().grownBy(frame()));
     const QPoint inside(
-        std::clamp(frame.left(), available.left(),
-                   std::max(available.left(), available.right() + 1 - frame.width())),
-        std::clamp(frame.top(), available.top(),
-                   std::max(available.top(), available.bottom() + 1 - frame.height())));
-    if (inside != frame.topLeft())
-        move(inside);
+        std::clamp(framed.left(), available.left(),
+                   std::max(available.left(), available.right() + 1 - framed.width())),
+        std::clamp(framed.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - framed.height())));
+    if (inside == framed.topLeft())
+        return;
+    // Qt moves the frame as its margins tell it, which may be less than
+    // the frame drawn.
+    const QMargins margins = windowHandle()->frameMargins();
+    const QMargins counted = told.value_or(margins);
+    move(inside + QPoint(counted.left() - margins.left(), counted.top() - margins.top()));
 }
 
 void FittedWindow::updateActions()
@@ -237,15 +284,25 @@ void FittedWindow::showEvent(QShowEvent* event)
     connect(windowHandle(), &QWindow::screenChanged, this, &FittedWindow::refit,
             Qt::UniqueConnection);
     refit();
+    // Windows tells the frame it draws once the window is on the screen,
+    // after this event.
+    QMetaObject::invokeMethod(this, &FittedWindow::refitToFrame, Qt::QueuedConnection);
 }
 
 void FittedWindow::moveEvent(QMoveEvent* event)
 {
     QScrollArea::moveEvent(event);
-    // The window manager has framed the window: fitted again with the
-    // frame it drew.
-    if (windowHandle() && windowHandle()->frameMargins() != m_frame) {
-        m_frame = windowHandle()->frameMargins();
+    // The window manager frames the window after it is shown, and moves it
+    // as it does.
+    refitToFrame();
+}
+
+void FittedWindow::refitToFrame()
+{
+    // Fitted again with the frame the window system drew, once it tells it.
+    const std::optional<QMargins> told = toldFrame();
+    if (told != m_frame) {
+        m_frame = told;
         refit();
     }
 }

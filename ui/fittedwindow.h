@@ -8,6 +8,8 @@
 #include <QList>
 #include <QScrollArea>
 
+#include <optional>
+
 class QAction;
 
 namespace ballistics {
@@ -20,9 +22,10 @@ class MainWindow;
 /// that takes the focus is scrolled into view. "Крупнее" (Ctrl++),
 /// "Мельче" (Ctrl+-) and "Обычный размер" (Ctrl+0), on the canvas's
 /// context menu as well, zoom the whole window by the steps of
-/// zoomSteps(), offering only those at which it fits the screen. The zoom
-/// chosen is kept for the next start in the program's one settings file,
-/// settingsPath().
+/// zoomSteps() that fit the screen, and last by the largest zoom that
+/// fits it, so that the window fills a projector's screen whatever its
+/// taskbar and the window manager's frame take. The zoom chosen is kept
+/// for the next start in the program's one settings file, settingsPath().
 class FittedWindow : public QScrollArea {
     Q_OBJECT
 
@@ -34,7 +37,8 @@ public:
     /// screens of many projectors are, then by quarters and halves to 2.
     static const QList<qreal>& zoomSteps();
     /// The zoom steps at which the window fits the available area of the
-    /// screen it is on, with its title bar and frame; 1 always.
+    /// screen it is on, with its title bar and frame, and then the largest
+    /// zoom that fits there where that is larger still; 1 always.
     QList<qreal> fittingSteps() const;
 
     qreal zoom() const;
@@ -57,6 +61,8 @@ protected:
 private slots:
     // The zoom last chosen, where it fits the screen the window is now on.
     void refit();
+    // The same where the window system has told another frame.
+    void refitToFrame();
 
 private:
     // Zooms frm1 and fits the window to it and to the screen; kept for
@@ -67,8 +73,18 @@ private:
     void fitScreen();
     void updateActions();
     void scrollToFocus(QWidget* now);
-    // What the window manager's frame adds to the window's size.
-    QSize frameExtra() const;
+    // The frame the window system has told the window it drew; none
+    // before it has, or where none ever does.
+    std::optional<QMargins> toldFrame() const;
+    // The frame the window fits with: the one told, or until then the
+    // title bar the platform counts on.
+    QMargins frame() const;
+    // The largest zoom, in hundredths, at which frm1 fits the room; 1
+    // where not even that does.
+    static qreal largestZoom(const QSize& room);
+    // The room for the window inside its frame: the available area of its
+    // screen (the screen less its panels and taskbars) less the frame.
+    QSize room() const;
 
     MainWindow* m_form = nullptr;
     // Follows the focus across the application; ends before the window
@@ -78,7 +94,7 @@ private:
     QAction* m_zoomOut = nullptr;
     QAction* m_zoomReset = nullptr;
     qreal m_savedZoom = 1.0;
-    QMargins m_frame;
+    std::optional<QMargins> m_frame;
 };
 
 } // namespace ballistics

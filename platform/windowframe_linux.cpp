@@ -7,8 +7,14 @@ namespace ballistics {
 
 int expectedTitleBarHeight()
 {
-    // Windows 10 and 11, and GNOME's, at 96 dots per inch.
+    // GNOME's, at 96 dots per inch.
     return 32;
+}
+
+std::optional<FrameSides> drawnFrame(std::uintptr_t)
+{
+    // Qt's frame margins are the window manager's.
+    return std::nullopt;
 }
 
 } // namespace ballistics
