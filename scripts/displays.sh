@@ -72,7 +72,8 @@ start_xvfb() {
 # with a title bar and a border, and a panel along the bottom of the
 # screen, PANEL pixels high (40 unless given; 0 for none), that reserves
 # its room as a taskbar does (dockpanel.py). Returns once the window
-# manager's work area leaves the panel out; sets wm_pid and panel_pid.
+# manager's work area leaves the panel out; both go with the script's
+# other background jobs (new_scratch).
 # Openbox reads a configuration of its own written into DIR, in Clearlooks
 # with its title in Liberation Sans (Debian's fonts-liberation2), and
 # keeps its cache and session there: nothing of the user's.
@@ -107,13 +108,10 @@ start_desktop() {
 END
     XDG_CONFIG_HOME=$dir/openbox/config XDG_CACHE_HOME=$dir/openbox/cache XDG_DATA_HOME=$dir/openbox/data \
         openbox --config-file "$dir/openbox/rc.xml" >"$dir/openbox.log" 2>&1 &
-    wm_pid=$!
     managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     wait_until 30 "openbox to manage the display" managing || { cat "$dir/openbox.log" >&2; return 1; }
-    panel_pid=""
     [ "$panel" -gt 0 ] || return 0
     /usr/bin/python3 "$here/dockpanel.py" "$panel" 2>"$dir/panel.log" &
-    panel_pid=$!
     screen_height=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {split($2, size, "x"); print size[2]}')
     reserved() { [ "$(work_area | awk '{print $2 + $4}')" = $((screen_height - panel)) ]; }
     wait_until 30 "the panel's room to leave the work area" reserved || { cat "$dir/panel.log" >&2; return 1; }
