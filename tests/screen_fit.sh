@@ -79,7 +79,7 @@ drive() {
 }
 # All of the control of that name that the window draws lies in the
 # window's view, not under a scroll bar, and on the screen, not under the
-# panel.
+# panel; and so does the place AT-SPI tells a screen reader of it.
 on_screen() {
     local x y w h view_x view_y view_w view_h
     read -r x y w h view_x view_y view_w view_h < <(drive seen "$1")
@@ -87,6 +87,8 @@ on_screen() {
     [ "$x" -ge "$view_x" ] && [ "$y" -ge "$view_y" ] && [ $((x + w)) -le $((view_x + view_w)) ] \
         && [ $((y + h)) -le $((view_y + view_h)) ] || fail "\"$1\" lies beyond the window's view"
     inside "$x" "$y" "$w" "$h" || fail "\"$1\" lies beyond the work area"
+    read -r x y w h < <(drive extents "$1")
+    inside "$x" "$y" "$w" "$h" || fail "\"$1\" is told at ${w}x${h}+$x+$y, beyond the work area"
 }
 
 # Every field by Tab: the throw, both targets and the point.

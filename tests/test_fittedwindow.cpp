@@ -507,7 +507,8 @@ void TestFittedWindow::everyControlInViewByTab_data()
 
 // Round the Tab order from txtA, forwards and backwards: every control
 // that takes the focus, the canvas among them, wholly in the view and
-// within the work area while it has it.
+// within the work area while it has it, as it is seen and as assistive
+// technology is told.
 void TestFittedWindow::everyControlInViewByTab()
 {
     QFETCH(bool, forward);
@@ -535,6 +536,11 @@ void TestFittedWindow::everyControlInViewByTab()
         QVERIFY2(area.contains(onScreen),
                  qPrintable(QStringLiteral("%1 at %2 on the screen, beyond the work area %3")
                                 .arg(control->objectName(), describe(onScreen), describe(area))));
+        // Where a screen reader or a magnifier is told the control lies.
+        const QRect told = QAccessible::queryAccessibleInterface(control)->rect();
+        QVERIFY2(area.contains(told),
+                 qPrintable(QStringLiteral("%1 told at %2, beyond the work area %3")
+                                .arg(control->objectName(), describe(told), describe(area))));
     }
     reached.sort();
     expected.sort();

@@ -13,6 +13,7 @@
 #include "texts/texts.h"
 #include "ui/announcer.h"
 #include "ui/canvas.h"
+#include "ui/canvasaccessible.h"
 #include "ui/dividerstrip.h"
 #include "ui/layout.h"
 #include "ui/layoutpixels.h"
@@ -154,6 +155,9 @@ void MainWindow::buildControls()
         }
         case ControlKind::Canvas: {
             auto* canvas = new Canvas(this);
+            // Before anyone asks for it: what a screen reader is told of
+            // the canvas's place.
+            QAccessible::registerAccessibleInterface(new CanvasAccessible(canvas));
             canvas->setBackground(backgroundOf(row, colours));
             control = canvas;
             break;
