@@ -39,10 +39,7 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 "$source/scripts/deps.sh" bare
 need_tools debootstrap unshare Xvfb xdotool git
 
-# The mirror that apt on this machine uses.
-mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-[ -n "$mirror" ] || mirror=$(awk '/^deb / && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
-[ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt"; exit 1; }
+mirror=$(debian_mirror)
 
 bare=$source/build/bare
 base=$bare/$release.tar

@@ -15,6 +15,8 @@
 #                                tests run in (./test.sh web)
 #   scripts/deps.sh bare         what scripts/bare-machine.sh needs to lay out
 #                                a bare Debian and try the README's commands in it
+#   scripts/deps.sh toolchain    what scripts/toolchain.sh needs to lay out the
+#                                Debian 13 root of the downloads and enter it
 #   scripts/deps.sh cross-windows, cross-web
 #                                what scripts/cross-qt.sh needs to build the
 #                                Qt, GMP and MPFR of that target and check them
@@ -108,6 +110,10 @@ web_test_packages=(
 # ./run.sh must open its window.
 bare_packages=(debootstrap util-linux git tar xvfb xauth xdotool x11-utils)
 
+# The Debian 13 root in which the downloads are built: debootstrap, and
+# unshare, mount and pivot_root to enter it.
+toolchain_packages=(debootstrap util-linux mount)
+
 packages=()
 for set in "${@:-test}"; do
   case $set in
@@ -121,10 +127,11 @@ for set in "${@:-test}"; do
         "${web_test_packages[@]}")
       ;;
     bare) packages+=("${bare_packages[@]}") ;;
+    toolchain) packages+=("${toolchain_packages[@]}") ;;
     cross-windows) packages+=("${cross_packages[@]}" "${cross_windows_packages[@]}") ;;
     cross-web) packages+=("${cross_packages[@]}" "${cross_web_packages[@]}") ;;
     *)
-      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|bare|cross-windows|cross-web]..." >&2
+      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|bare|toolchain|cross-windows|cross-web]..." >&2
       exit 2
       ;;
   esac

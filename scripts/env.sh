@@ -6,7 +6,7 @@
 # the jobs of CMake's builds and of ctest, all cores unless the caller set
 # CMAKE_BUILD_PARALLEL_LEVEL or CTEST_PARALLEL_LEVEL; Wine without the
 # prompt to install its .NET and HTML engines, which nothing here uses;
-# need_tools; cross_qt.
+# need_tools; debian_mirror; in_toolchain_root; cross_qt.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
@@ -20,6 +20,21 @@ need_tools() {
             exit 1
         }
     done
+}
+
+# debian_mirror: the Debian mirror that apt on this machine uses.
+debian_mirror() {
+    local mirror
+    mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    [ -n "$mirror" ] || mirror=$(awk '/^deb / && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+    [ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt" >&2; return 1; }
+    echo "$mirror"
+}
+
+# in_toolchain_root: whether this runs inside the Debian 13 root of
+# scripts/toolchain.sh, where the downloads are built.
+in_toolchain_root() {
+    [ -f /etc/ballistics-toolchain ]
 }
 
 # cross_qt windows|web VARIABLE: exports VARIABLE, the folder of the
