@@ -107,7 +107,10 @@ add_custom_command(TARGET ballistics POST_BUILD
 # The page kept as one file, which runs from a disk or a USB stick with no
 # web server, in a zip with the licences and notices: the same page with the
 # program's scripts and code written into it.
+# Its files in order and dated by the last commit (packaging/stablezip.py),
+# so that two builds of one commit give the same bytes.
 find_program(BALLISTICS_PYTHON python3 REQUIRED)
+include(${PROJECT_SOURCE_DIR}/packaging/sourcedate.cmake)
 ballistics_page_start()
 set(page_head "")
 set(page_preloads "")
@@ -142,9 +145,12 @@ add_custom_command(OUTPUT ${download}.zip
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${download}/THIRD-PARTY.txt
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${notice_dir} ${download}/licenses
     COMMAND ${CMAKE_COMMAND} -E tar cf ${download}.zip --format=zip ${BALLISTICS_WEB_DOWNLOAD}
+    COMMAND ${BALLISTICS_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/stablezip.py ${download}.zip
+        ${BALLISTICS_SOURCE_DATE}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS ballistics $<TARGET_FILE:ballistics> ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html
-        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${PROJECT_SOURCE_DIR}/LICENSE
+        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${PROJECT_SOURCE_DIR}/packaging/stablezip.py
+        ${PROJECT_SOURCE_DIR}/LICENSE
         ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${notices}
     COMMENT "The page as one file, in ${BALLISTICS_WEB_DOWNLOAD}.zip"
     VERBATIM)

@@ -11,6 +11,16 @@
 # plugin where there is one, else Qt's built-in Windows style) is
 # replaced unseen.
 
+# Every program file that ships carries a time in its header, which the
+# linker and strip take from SOURCE_DATE_EPOCH, else from the clock: the
+# date of the last commit (packaging/sourcedate.cmake), so that two builds
+# of one commit give the same bytes. ballistics.exe is stripped as it is
+# linked.
+include(${PROJECT_SOURCE_DIR}/packaging/sourcedate.cmake)
+set(dated ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${BALLISTICS_SOURCE_DATE})
+set_target_properties(ballistics PROPERTIES CXX_LINKER_LAUNCHER "${dated}")
+target_link_options(ballistics PRIVATE -s)
+
 # The folder of ballistics.exe, where Windows looks for its DLLs first and
 # Qt for its plugins.
 set(program_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
@@ -52,7 +62,7 @@ foreach(pair ${shipped})
     get_filename_component(folder ${place} DIRECTORY)
     add_custom_command(OUTPUT ${program_dir}/${place}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${program_dir}/${folder}
-        COMMAND ${CMAKE_STRIP} --strip-all -o ${program_dir}/${place} ${source}
+        COMMAND ${dated} ${CMAKE_STRIP} --strip-all -o ${program_dir}/${place} ${source}
         DEPENDS ${source}
         COMMENT "Stripping ${place} into the program's folder")
     list(APPEND stripped ${program_dir}/${place})
@@ -121,10 +131,17 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY ballistics)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ballistics)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_EXECUTABLES ballistics "${PROJECT_DESCRIPTION}")
-set(CPACK_STRIP_FILES ON)
 # NSIS makes a 32-bit installer unless told otherwise, which a 64-bit
-# Windows runs but which cannot see its 64-bit Program Files.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# Windows runs but which cannot see its 64-bit Program Files. It would
+# keep each file's time, which the build gives it, and so would the zip:
+# the installer keeps none, and the zip is written anew with every file
+# dated by the last commit (packaging/stablezip.py), so that two builds of
+# one commit give the same bytes.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+find_program(BALLISTICS_PYTHON python3 REQUIRED)
+set(CPACK_BALLISTICS_STABLEZIP ${BALLISTICS_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/stablezip.py)
+set(CPACK_BALLISTICS_SOURCE_DATE ${BALLISTICS_SOURCE_DATE})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stablezip.cmake)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_DESCRIPTION}")

@@ -95,6 +95,10 @@ set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180
 add_test(NAME page_download
     COMMAND ${web}/page_download.py ${PROJECT_BINARY_DIR}/${BALLISTICS_WEB_DOWNLOAD}.zip)
 set_tests_properties(page_download PROPERTIES LABELS package)
+# The same bytes from a build in another folder.
+ballistics_add_tool_test(same_downloads package NEEDS unzip
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/same_downloads.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} web)
+set_tests_properties(same_downloads PROPERTIES TIMEOUT 900)
 
 # And where the program stops once its window shows: the tests' copy,
 # aborted on purpose.

@@ -42,6 +42,12 @@ add_test(NAME windows_packages
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages)
 set_tests_properties(windows_packages PROPERTIES TIMEOUT 900 LABELS package)
 
+# The installer and the zip the same bytes from a build in another
+# folder.
+ballistics_add_tool_test(same_downloads package NEEDS unzip cpack
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/same_downloads.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} windows)
+set_tests_properties(same_downloads PROPERTIES TIMEOUT 900)
+
 # `cmake --install` after a build of the windows-program preset, the
 # program and what it runs with alone.
 add_test(NAME install_windows_program

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ballistics authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What a user downloads is the same bytes whoever builds it: the downloads
+# built again from the same source, as the preset builds them, in a
+# scratch build folder at another path, against the build's own. Every
+# file inside the zips must be the same, and so must the zips themselves
+# and the Windows installer; the files that differ are named.
+#   windows: the installer and the zip, made by cpack from the build and
+#            from the scratch build;
+#   web:     the page's download, ballistics-VERSION-web.zip, of both.
+# Usage: same_downloads.sh SOURCE-DIR BUILD-DIR windows|web
+set -euo pipefail
+export LC_ALL=C.UTF-8
+source=$1 build=$2 platform=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$1"; exit 1; }
+
+case $platform in
+    windows) preset=windows-program targets=(ballistics) ;;
+    web) preset=web targets=(ballistics_download) ;;
+    *) fail "usage: same_downloads.sh SOURCE-DIR BUILD-DIR windows|web" ;;
+esac
+mapfile -t options < <(python3 "$source/tests/preset_options.py" "$source/CMakePresets.json" "$preset")
+unset 'options[-1]'
+# Another path, another length: nothing of the build folder's path may
+# stay in what ships.
+again=$work/another-build-folder
+cmake -S "$source" -B "$again" "${options[@]}" -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 \
+    || { cat "$work/configure.log"; fail "the scratch build's configure failed"; }
+cmake --build "$again" --target "${targets[@]}" >"$work/build.log" 2>&1 \
+    || { tail -n 40 "$work/build.log"; fail "the scratch build failed"; }
+
+downloads() { # BUILD PACKAGES: the downloads of BUILD into PACKAGES
+    mkdir -p "$2"
+    if [ "$platform" = windows ]; then
+        cpack --config "$1/CPackConfig.cmake" -B "$2/cpack" >"$2.log" 2>&1 || { cat "$2.log"; fail "cpack failed in $1"; }
+        cp "$2"/cpack/ballistics-*-win64.exe "$2"/cpack/ballistics-*-win64.zip "$2/"
+    else
+        cp "$1"/ballistics-*-web.zip "$2/"
+    fi
+}
+downloads "$build" "$work/a"
+downloads "$again" "$work/b"
+
+status=0
+for zip in "$work"/a/*.zip; do
+    name=${zip##*/}
+    [ -f "$work/b/$name" ] || fail "the scratch build made no $name"
+    unzip -q "$zip" -d "$work/a-${name%.zip}"
+    unzip -q "$work/b/$name" -d "$work/b-${name%.zip}"
+    files=0 differ=()
+    while IFS= read -r file; do
+        files=$((files + 1))
+        cmp -s "$work/a-${name%.zip}/$file" "$work/b-${name%.zip}/$file" || differ+=("$file")
+    done < <(cd "$work/a-${name%.zip}" && find . -type f -printf '%P\n' | sort)
+    only=$(diff <(cd "$work/a-${name%.zip}" && find . -printf '%P\n' | sort) \
+        <(cd "$work/b-${name%.zip}" && find . -printf '%P\n' | sort) || true)
+    if [ -n "$only" ]; then
+        echo "FAILED: $name holds other files from the scratch build:"
+        echo "$only"
+        status=1
+    fi
+    if [ ${#differ[@]} -gt 0 ]; then
+        echo "FAILED: ${#differ[@]} of the $files files in $name differ: ${differ[*]}"
+        status=1
+    else
+        echo "ok: all $files files in $name are the same bytes"
+    fi
+done
+for file in "$work"/a/*; do
+    [ -f "$file" ] || continue
+    if cmp -s "$file" "$work/b/${file##*/}"; then
+        echo "ok: ${file##*/} is the same bytes ($(stat -c %s "$file") bytes)"
+    else
+        echo "FAILED: ${file##*/} differs"
+        status=1
+    fi
+done
+exit $status
