@@ -10,8 +10,7 @@ set(BALLISTICS_PAGE_DIR ${PROJECT_BINARY_DIR}/page CACHE INTERNAL "the browser's
 # ballistics_web_program(TARGET): a program a page starts. The page gives
 # it its environment (the toolkit the scale at which the window fits the
 # screen), and finds emscripten's factory of its module by one name
-# whatever the program, which Qt 6.4 gives them all and later Qt each its
-# own unless told.
+# whatever the program, which Qt names after each program unless told.
 function(ballistics_web_program target)
     set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV
         QT_WASM_EXPORT_NAME createQtAppInstance)
@@ -22,23 +21,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/faces.cmake)
 configure_file(/usr/share/doc/${BALLISTICS_LIBERATION_PACKAGE}/copyright
     ${BALLISTICS_PAGE_DIR}/LICENSE-fonts-liberation2.txt COPYONLY)
 
-# How a page starts the program: Qt 6.4 through the module's factory
-# alone, Qt 6.5 and later through qtLoad() of Qt's qtloader.js, served
-# beside the page.
-if(Qt6_VERSION VERSION_LESS 6.5)
-    set(qt_start 6.4)
-    set(qt_loader "")
-else()
-    set(qt_start 6.5)
-    set(qt_loader ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js)
-endif()
-set(BALLISTICS_QT_START ${CMAKE_CURRENT_LIST_DIR}/qtstart-${qt_start}.js
+# How a page starts the program: through qtLoad() of Qt's qtloader.js,
+# served beside the page.
+set(BALLISTICS_QT_START ${CMAKE_CURRENT_LIST_DIR}/qtstart-6.5.js
     CACHE INTERNAL "the script that starts the program in a page")
-set(BALLISTICS_QT_LOADER "${qt_loader}" CACHE INTERNAL "the toolkit's loader a page needs")
+set(BALLISTICS_QT_LOADER ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js
+    CACHE INTERNAL "the toolkit's loader a page needs")
 # The pages hold the script: CMake makes them anew when it changes.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BALLISTICS_QT_START})
 
-# page_start: the script of this Qt version's start, for a page to hold.
+# page_start: the script of the program's start, for a page to hold.
 macro(ballistics_page_start)
     file(READ ${BALLISTICS_QT_START} page_start)
     string(REGEX REPLACE "^(// SPDX[^\n]*\n)+\n" "" page_start "${page_start}")
