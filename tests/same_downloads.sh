@@ -4,9 +4,8 @@
 
 # What a user downloads is the same bytes whoever builds it: the downloads
 # built again from the same source, as the preset builds them, in a
-# scratch build folder at another path, against the build's own. Every
-# file inside the zips must be the same, and so must the zips themselves
-# and the Windows installer; the files that differ are named.
+# scratch build folder at another path, against the build's own, by
+# tests/compare_downloads.sh.
 #   windows: the installer and the zip, made by cpack from the build and
 #            from the scratch build;
 #   web:     the page's download, ballistics-VERSION-web.zip, of both.
@@ -45,38 +44,4 @@ downloads() { # BUILD PACKAGES: the downloads of BUILD into PACKAGES
 downloads "$build" "$work/a"
 downloads "$again" "$work/b"
 
-status=0
-for zip in "$work"/a/*.zip; do
-    name=${zip##*/}
-    [ -f "$work/b/$name" ] || fail "the scratch build made no $name"
-    unzip -q "$zip" -d "$work/a-${name%.zip}"
-    unzip -q "$work/b/$name" -d "$work/b-${name%.zip}"
-    files=0 differ=()
-    while IFS= read -r file; do
-        files=$((files + 1))
-        cmp -s "$work/a-${name%.zip}/$file" "$work/b-${name%.zip}/$file" || differ+=("$file")
-    done < <(cd "$work/a-${name%.zip}" && find . -type f -printf '%P\n' | sort)
-    only=$(diff <(cd "$work/a-${name%.zip}" && find . -printf '%P\n' | sort) \
-        <(cd "$work/b-${name%.zip}" && find . -printf '%P\n' | sort) || true)
-    if [ -n "$only" ]; then
-        echo "FAILED: $name holds other files from the scratch build:"
-        echo "$only"
-        status=1
-    fi
-    if [ ${#differ[@]} -gt 0 ]; then
-        echo "FAILED: ${#differ[@]} of the $files files in $name differ: ${differ[*]}"
-        status=1
-    else
-        echo "ok: all $files files in $name are the same bytes"
-    fi
-done
-for file in "$work"/a/*; do
-    [ -f "$file" ] || continue
-    if cmp -s "$file" "$work/b/${file##*/}"; then
-        echo "ok: ${file##*/} is the same bytes ($(stat -c %s "$file") bytes)"
-    else
-        echo "FAILED: ${file##*/} differs"
-        status=1
-    fi
-done
-exit $status
+"$source/tests/compare_downloads.sh" "$work/a" "$work/b"
