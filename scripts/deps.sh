@@ -106,9 +106,9 @@ web_test_packages=(
   # the second browser, in which the page kept as one file must start from file://
   firefox-esr
 )
-# The check on a bare machine: the chroot, and the display on which
-# ./run.sh must open its window.
-bare_packages=(debootstrap util-linux git tar xvfb xauth xdotool x11-utils)
+# The check on a bare machine: the chroot, the display on which ./run.sh
+# must open its window, and unzip for comparing the downloads it built.
+bare_packages=(debootstrap util-linux git tar xvfb xauth xdotool x11-utils unzip)
 
 # The Debian 13 root in which the downloads are built: debootstrap, and
 # unshare, mount and pivot_root to enter it.
@@ -151,6 +151,8 @@ esac
 command -v apt-get >/dev/null || { echo "scripts/deps.sh: needs apt-get (Debian)" >&2; exit 1; }
 
 missing=()
+# Each package once, however many of the sets name it.
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
     missing+=("$p")

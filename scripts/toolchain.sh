@@ -76,6 +76,8 @@ Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
+    # apt keeps no package once it is installed: the root is big enough.
+    echo 'APT::Keep-Downloaded-Packages "false";' >"$root.new/etc/apt/apt.conf.d/90ballistics"
     echo "Debian $release from $mirror, laid out $(date -u +%Y-%m-%dT%H:%M:%SZ)" \
         >"$root.new/etc/ballistics-toolchain"
     mv "$root.new" "$root"
@@ -107,7 +109,7 @@ done
 # sandboxes among them, can make namespaces of their own), the tree at its
 # path, the X sockets where a display is given; then the packages as root,
 # and the command as the user.
-unshare --mount --propagation private bash -c '
+exec unshare --mount --propagation private bash -c '
     set -e
     root=$1 tree=$2 xauthority=$3 owner=$4
     shift 4
