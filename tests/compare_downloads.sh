@@ -23,6 +23,7 @@ for zip in "$a"/*.zip; do
         status=1
         continue
     fi
+    mkdir -p "$work/a" "$work/b"
     unzip -q "$zip" -d "$work/a/$name"
     unzip -q "$b/$name" -d "$work/b/$name"
     files=0 differ=()

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a user downloads is the same bytes whoever builds it: the downloads
-# built again from the same source, as the preset builds them, in a
-# scratch build folder at another path, against the build's own, by
-# tests/compare_downloads.sh.
+# built again, as the preset builds them, from a copy of the source (the
+# files of the checkout, fresh times on them) in a scratch build folder,
+# both at other paths, against the build's own, by
+# tests/compare_downloads.sh. SOURCE_DATE_EPOCH, which the copy, without
+# its git history, needs, is the date the build took.
 #   windows: the installer and the zip, made by cpack from the build and
 #            from the scratch build;
 #   web:     the page's download, ballistics-VERSION-web.zip, of both.
@@ -22,12 +24,17 @@ case $platform in
     web) preset=web targets=(ballistics_download) ;;
     *) fail "usage: same_downloads.sh SOURCE-DIR BUILD-DIR windows|web" ;;
 esac
+[ -n "${SOURCE_DATE_EPOCH:-}" ] || fail "SOURCE_DATE_EPOCH is not set: the date the build took"
 mapfile -t options < <(python3 "$source/tests/preset_options.py" "$source/CMakePresets.json" "$preset")
 unset 'options[-1]'
-# Another path, another length: nothing of the build folder's path may
-# stay in what ships.
+# Other paths, of other lengths: nothing of the folders' paths, nor the
+# times of the files, may stay in what ships.
+copy=$work/another-source-folder
 again=$work/another-build-folder
-cmake -S "$source" -B "$again" "${options[@]}" -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 \
+mkdir -p "$copy"
+git -C "$source" ls-files -z --cached --others --exclude-standard \
+    | tar -C "$source" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$copy" -xmf -
+cmake -S "$copy" -B "$again" "${options[@]}" -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 \
     || { cat "$work/configure.log"; fail "the scratch build's configure failed"; }
 cmake --build "$again" --target "${targets[@]}" >"$work/build.log" 2>&1 \
     || { tail -n 40 "$work/build.log"; fail "the scratch build failed"; }

@@ -102,7 +102,6 @@ add_custom_command(TARGET ballistics POST_BUILD
 # Its files in order and dated by the last commit (packaging/stablezip.py),
 # so that two builds of one commit give the same bytes.
 find_program(BALLISTICS_PYTHON python3 REQUIRED)
-include(${PROJECT_SOURCE_DIR}/packaging/sourcedate.cmake)
 ballistics_page_start()
 set(page_head "")
 set(page_preloads "")

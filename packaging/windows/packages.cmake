@@ -11,14 +11,9 @@
 # plugin where there is one, else Qt's built-in Windows style) is
 # replaced unseen.
 
-# Every program file that ships carries a time in its header, which the
-# linker and strip take from SOURCE_DATE_EPOCH, else from the clock: the
-# date of the last commit (packaging/sourcedate.cmake), so that two builds
-# of one commit give the same bytes. ballistics.exe is stripped as it is
-# linked.
-include(${PROJECT_SOURCE_DIR}/packaging/sourcedate.cmake)
-set(dated ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${BALLISTICS_SOURCE_DATE})
-set_target_properties(ballistics PROPERTIES CXX_LINKER_LAUNCHER "${dated}")
+# ballistics.exe is stripped as it is linked, which dates its header as
+# every step of the build does (CMakeLists.txt); stripped later, by the
+# installation, it would take the time of the installation.
 target_link_options(ballistics PRIVATE -s)
 
 # The folder of ballistics.exe, where Windows looks for its DLLs first and
@@ -62,7 +57,7 @@ foreach(pair ${shipped})
     get_filename_component(folder ${place} DIRECTORY)
     add_custom_command(OUTPUT ${program_dir}/${place}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${program_dir}/${folder}
-        COMMAND ${dated} ${CMAKE_STRIP} --strip-all -o ${program_dir}/${place} ${source}
+        COMMAND ${CMAKE_STRIP} --strip-all -o ${program_dir}/${place} ${source}
         DEPENDS ${source}
         COMMENT "Stripping ${place} into the program's folder")
     list(APPEND stripped ${program_dir}/${place})
