@@ -7,7 +7,8 @@
 # files of the checkout, fresh times on them) in a scratch build folder,
 # both at other paths, against the build's own, by
 # tests/compare_downloads.sh. SOURCE_DATE_EPOCH, which the copy, without
-# its git history, needs, is the date the build took.
+# its git history, needs, is the date the build took; it is given to the
+# configure alone, so that the build dates what it makes by itself.
 #   windows: the installer and the zip, made by cpack from the build and
 #            from the scratch build;
 #   web:     the page's download, ballistics-VERSION-web.zip, of both.
@@ -24,7 +25,8 @@ case $platform in
     web) preset=web targets=(ballistics_download) ;;
     *) fail "usage: same_downloads.sh SOURCE-DIR BUILD-DIR windows|web" ;;
 esac
-[ -n "${SOURCE_DATE_EPOCH:-}" ] || fail "SOURCE_DATE_EPOCH is not set: the date the build took"
+date=${SOURCE_DATE_EPOCH:?the date the build took}
+unset SOURCE_DATE_EPOCH
 mapfile -t options < <(python3 "$source/tests/preset_options.py" "$source/CMakePresets.json" "$preset")
 unset 'options[-1]'
 # Other paths, of other lengths: nothing of the folders' paths, nor the
@@ -34,7 +36,7 @@ again=$work/another-build-folder
 mkdir -p "$copy"
 git -C "$source" ls-files -z --cached --others --exclude-standard \
     | tar -C "$source" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$copy" -xmf -
-cmake -S "$copy" -B "$again" "${options[@]}" -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 \
+SOURCE_DATE_EPOCH=$date cmake -S "$copy" -B "$again" "${options[@]}" -DBUILD_TESTING=OFF >"$work/configure.log" 2>&1 \
     || { cat "$work/configure.log"; fail "the scratch build's configure failed"; }
 cmake --build "$again" --target "${targets[@]}" >"$work/build.log" 2>&1 \
     || { tail -n 40 "$work/build.log"; fail "the scratch build failed"; }
