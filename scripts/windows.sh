@@ -67,6 +67,7 @@ if [ "$command" = run ]; then
     cmake --build --preset windows-program
     export WINEPREFIX=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/wine WINEDEBUG=-all
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        mkdir -p "${WINEPREFIX%/*}"
         wine wineboot --init >/dev/null 2>&1
         # The window's faces where Windows has them: Wine's MS Sans Serif
         # (fonts-wine) in the Fonts folder, and Liberation Serif, of its
