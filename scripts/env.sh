@@ -37,6 +37,20 @@ in_toolchain_root() {
     [ -f /etc/ballistics-toolchain ]
 }
 
+# too_few_cores windows|web: whether the pass of that target is to be
+# skipped before the Debian 13 root is even laid out: on a machine with
+# fewer than 8 cores that has no root yet, and so no Qt built in one (it
+# says so; cross_qt decides inside a root).
+too_few_cores() {
+    local scripts root
+    scripts=$(dirname "${BASH_SOURCE[0]}")
+    root=$("$scripts/toolchain.sh" --path)
+    [ "$(nproc)" -lt 8 ] && [ ! -d "$root" ] || return 1
+    echo "== $1: skipped. There is no Debian 13 root ($root) with a Qt for $1; laying it out and" \
+        "building that Qt takes 10 to 20 minutes on 15 cores, this machine has $(nproc)." \
+        "scripts/cross-qt.sh $1 builds it once, and the next run makes this pass."
+}
+
 # cross_qt windows|web VARIABLE: exports VARIABLE, the folder of the
 # target's Qt of scripts/cross-qt.sh, built first where it is not
 # complete; a build that fails ends the script. On a machine with fewer

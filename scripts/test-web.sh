@@ -17,6 +17,7 @@ cd "$(dirname "$0")/.."
 
 digest=build/web/results.digest
 if ! in_toolchain_root; then
+    ! too_few_cores web || exit 0
     rm -f "$digest"
     scripts/toolchain.sh scripts/test-web.sh
     # Skipped there: no Qt for the browser, and too few cores to build it.

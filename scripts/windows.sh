@@ -38,6 +38,7 @@ random=${BALLISTICS_DIGEST_RANDOM:-100000}
 digest=build/windows/results.digest
 if ! in_toolchain_root; then
     [ "$command" = test ] || exec scripts/toolchain.sh scripts/windows.sh "$command" "$@"
+    ! too_few_cores windows || exit 0
     rm -f "$digest"
     scripts/toolchain.sh scripts/windows.sh test
     # Skipped there: no Qt for Windows, and too few cores to build it.
