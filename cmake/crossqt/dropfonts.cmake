@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # cmake -DFILE=QTBASE/src/plugins/platforms/wasm/CMakeLists.txt -P dropfonts.cmake
-# The faces that Qt's browser platform builds in (DejaVu Sans, DejaVu Sans
-# Mono and, in Qt 6.4, Bitstream Vera Sans: 1.1 MB) stay out of its
+# The faces that Qt's browser platform builds in (DejaVu Sans and DejaVu
+# Sans Mono: 1.1 MB) stay out of its
 # resources: the lines from its qt_internal_add_resource(... "wasmfonts"
 # to the ")" that closes it go. Qt then finds no face of its own and takes
 # the program's.
@@ -14,7 +14,7 @@ if(start GREATER_EQUAL 0)
     string(FIND "${rest}" "\n)\n" end)
 endif()
 if(start LESS 0 OR end LESS 0)
-    message(FATAL_ERROR "the fonts' resource of ${FILE} is not where it was in Qt 6.4 to 6.8")
+    message(FATAL_ERROR "the fonts' resource of ${FILE} is not where it is in Qt 6.8")
 endif()
 math(EXPR keep "${start} + 1")
 math(EXPR after "${start} + ${end} + 3")
