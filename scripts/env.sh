@@ -51,6 +51,19 @@ too_few_cores() {
         "scripts/cross-qt.sh $1 builds it once, and the next run makes this pass."
 }
 
+# cross_build_folder FOLDER TOOLCHAIN-FILE: FOLDER made anew where it was
+# configured with another toolchain file (another Qt: the host's of
+# earlier trees) or another generator than the cross presets' Ninja,
+# neither of which CMake changes in a folder once configured.
+cross_build_folder() {
+    local cache=$1/CMakeCache.txt
+    [ -f "$cache" ] || return 0
+    if ! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$2" "$cache" || ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        echo "== $1 was configured with another Qt or generator: made anew"
+        rm -rf "$1"
+    fi
+}
+
 # cross_qt windows|web VARIABLE: exports VARIABLE, the folder of the
 # target's Qt of scripts/cross-qt.sh, built first where it is not
 # complete; a build that fails ends the script. On a machine with fewer

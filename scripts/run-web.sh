@@ -15,6 +15,7 @@ in_toolchain_root || exec scripts/toolchain.sh scripts/run-web.sh
 BALLISTICS_WEB_QT=$(scripts/cross-qt.sh --prefix web)
 export BALLISTICS_WEB_QT
 scripts/cross-qt.sh web
+cross_build_folder build/web "$BALLISTICS_WEB_QT/lib/cmake/Qt6/qt.toolchain.cmake"
 cmake --preset web >/dev/null
 cmake --build --preset web --target ballistics_page
 port=${BALLISTICS_WEB_PORT:-8080}

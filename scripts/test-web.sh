@@ -31,6 +31,7 @@ fi
 
 ./scripts/deps.sh web-test
 cross_qt web BALLISTICS_WEB_QT || exit 0
+cross_build_folder build/web "$BALLISTICS_WEB_QT/lib/cmake/Qt6/qt.toolchain.cmake"
 
 echo "== the browser: the page and the tests in headless Chromium"
 # A browser for each test that runs: no more than 8 at a time.

@@ -62,6 +62,7 @@ if [ "$command" = run ]; then
 else
     cross_qt windows BALLISTICS_WINDOWS_QT || exit 0
 fi
+cross_build_folder build/windows "$BALLISTICS_WINDOWS_QT/lib/cmake/Qt6/qt.toolchain.cmake"
 
 if [ "$command" = run ]; then
     cmake --preset windows >/dev/null

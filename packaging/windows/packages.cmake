@@ -11,9 +11,10 @@
 # plugin where there is one, else Qt's built-in Windows style) is
 # replaced unseen.
 
-# ballistics.exe is stripped as it is linked, which dates its header as
-# every step of the build does (CMakeLists.txt); stripped later, by the
-# installation, it would take the time of the installation.
+# ballistics.exe is stripped as it is linked, which dates its header by
+# the last commit (CMakeLists.txt); stripped later, by the installation,
+# it would take the time of the installation.
+set_target_properties(ballistics PROPERTIES CXX_LINKER_LAUNCHER "${BALLISTICS_DATED}")
 target_link_options(ballistics PRIVATE -s)
 
 # The folder of ballistics.exe, where Windows looks for its DLLs first and
