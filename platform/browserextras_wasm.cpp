@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QInputMethod>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -76,44 +75,6 @@ EMSCRIPTEN_BINDINGS(ballistics_clipboard)
     emscripten::function("ballisticsCopyOrCut", &copyOrCut);
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-// Text that reached the page's text input for the phone's keyboard without
-// a key of its own: a word or number the keyboard composed, a suggestion,
-// text inserted at once. Qt 6.4 hands on only its last character; here it
-// goes to the focused field whole, as the field's preedit while the
-// keyboard composes and committed once it is done. The input is emptied
-// after each commit, as the toolkit does, so that it never holds a field's
-// text twice.
-void takeKeyboardText(emscripten::val event)
-{
-    emscripten::val input = event["target"];
-    if (!input["tagName"].isString() || input["tagName"].as<std::string>() != "INPUT")
-        return;
-    event.call<void>("stopPropagation");
-    QObject* focus = QGuiApplication::focusObject();
-    const QString text = QString::fromStdString(input["value"].as<std::string>());
-    const bool composing = event["type"].as<std::string>() == "input"
-        && event["isComposing"].as<bool>();
-    if (composing) {
-        QInputMethodEvent preedit(
-            text, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, text.size(), 1)});
-        if (focus)
-            QCoreApplication::sendEvent(focus, &preedit);
-        return;
-    }
-    input.set("value", std::string());
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    if (focus)
-        QCoreApplication::sendEvent(focus, &commit);
-}
-
-EMSCRIPTEN_BINDINGS(ballistics_keyboard_text)
-{
-    emscripten::function("ballisticsKeyboardText", &takeKeyboardText);
-}
-#endif
-
 } // namespace
 
 void addEmbeddedFonts()
@@ -140,15 +101,6 @@ void serveTouchKeyboard(QWidget* window)
     auto* tap = new TapOpensKeyboard(window);
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         field->installEventFilter(tap);
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Ahead of the toolkit's own handler of the input, which is the
-    // input's and so comes after the page's capturing one.
-    emscripten::val page = emscripten::val::global("window");
-    for (const char* type : {"input", "compositionend"})
-        page.call<void>("addEventListener", std::string(type),
-                        emscripten::val::module_property("ballisticsKeyboardText"),
-                        emscripten::val(true));
-#endif
 }
 
 void keepClipboardUnlessCopied()

@@ -4,8 +4,8 @@
 // Waiting for a window to show and take the keyboard, each platform's way:
 //   windowwait.cpp: Qt Test's own waits, which turn the event loop
 //       (Linux and Windows)
-//   windowwait_wasm.cpp: the browser, whose platform from Qt 6.5 on shows
-//       a window only in the browser's next frame, after the test
+//   windowwait_wasm.cpp: the browser, whose platform shows a window only
+//       in the browser's next frame, after the test
 #pragma once
 
 class QWidget;

@@ -4,13 +4,10 @@
 #include "platform/windowwait.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 namespace testing {
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 
 // A test runs from start to end without handing over to the browser,
 // whose next frame, where the platform shows the window, never comes
@@ -31,21 +28,5 @@ bool waitForActive(QWidget* window)
     QCoreApplication::processEvents();
     return window->isActiveWindow();
 }
-
-#else
-
-// Qt 6.4's platform shows the window at once: Qt Test's own waits.
-
-bool waitForExposed(QWidget* window)
-{
-    return QTest::qWaitForWindowExposed(window);
-}
-
-bool waitForActive(QWidget* window)
-{
-    return QTest::qWaitForWindowActive(window);
-}
-
-#endif
 
 } // namespace testing

@@ -9,13 +9,20 @@
 #   2. ./run.sh, which must open the window on an X display of this machine;
 #   3. ./test.sh, as CI runs it: as root, with no display.
 # For the last two it says how many packages the command installed and
-# how much apt fetched for them.
+# how much apt fetched for them. The downloads that ./test.sh built there
+# (the Windows installer and zip, the page's zip) are kept in
+# build/bare/RELEASE-downloads with the commit they come from; where the
+# other release's check left those of the same commit, the two are
+# compared file by file (tests/compare_downloads.sh): built in Debian 12
+# and in Debian 13, each through its own Debian 13 root, they must be the
+# same bytes.
 # Needs root; installs what it needs (scripts/deps.sh bare). The chroot is kept in
 # build/bare/RELEASE.tar for the next run; --fresh makes it anew.
-# --cross-cache DIR lends the check of ./test.sh the Qt, GMP and MPFR built
-# for Windows and the browser in DIR (a ~/.cache/ballistics of a machine of
-# that release), copied into the chroot's cache: without it ./test.sh
-# builds them first, which takes the better part of an hour.
+# --cross-cache DIR lends the check of ./test.sh the Debian 13 root of
+# scripts/toolchain.sh in DIR (a ~/.cache/ballistics), with the Qt, GMP
+# and MPFR built in it for Windows and the browser, copied into the
+# chroot's cache: without it ./test.sh lays out its own and builds them
+# first, which takes a quarter of an hour more.
 # Usage: scripts/bare-machine.sh bookworm|trixie [--fresh] [--cross-cache DIR]
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -39,10 +46,7 @@ source=$(cd "$(dirname "$0")/.." && pwd)
 "$source/scripts/deps.sh" bare
 need_tools debootstrap unshare Xvfb xdotool git
 
-# The mirror that apt on this machine uses.
-mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-[ -n "$mirror" ] || mirror=$(awk '/^deb / && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
-[ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt"; exit 1; }
+mirror=$(debian_mirror)
 
 bare=$source/build/bare
 base=$bare/$release.tar
@@ -163,10 +167,10 @@ unset DISPLAY
 echo "== $release: ./test.sh"
 root=$(fresh_root test)
 if [ -n "$cross_cache" ]; then
-    # The cross-built libraries alone, not the Wine prefixes or sources.
+    [ -f "$cross_cache/trixie-root/etc/ballistics-toolchain" ] || { echo "no Debian 13 root in $cross_cache"; exit 1; }
     mkdir -p "$root/root/.cache/ballistics"
-    find "$cross_cache" -mindepth 1 -maxdepth 1 -name 'qt-*' -exec cp -a {} "$root/root/.cache/ballistics/" \;
-    echo "lent the cross-built $(cd "$root/root/.cache/ballistics" && echo qt-*)"
+    cp -a "$cross_cache/trixie-root" "$root/root/.cache/ballistics/"
+    echo "lent the Debian 13 root with $(cd "$root/root/.cache/ballistics/trixie-root/var/cache/ballistics" && echo qt-*)"
 fi
 started=$(date +%s)
 status=0
@@ -175,4 +179,21 @@ echo "./test.sh took $(($(date +%s) - started)) s and ended with status $status"
 report_installs ./test.sh "$root"
 echo "its last lines:"
 tail -n 12 "$bare/$release-test.log"
+
+downloads=$bare/$release-downloads
+rm -rf "$downloads"
+mkdir -p "$downloads"
+commit=$(git -C "$work/repository" rev-parse HEAD)
+echo "$commit" >"$downloads/commit"
+find "$root/root/ballistics/build/windows/packages" "$root/root/ballistics/build/web" -maxdepth 1 -type f \
+    \( -name 'ballistics-*-win64.*' -o -name 'ballistics-*-web.zip' \) -exec cp {} "$downloads/" \; 2>/dev/null || true
+echo "== the downloads it built, in $downloads:"
+(cd "$downloads" && sha256sum ballistics-* 2>/dev/null) || echo "none"
+for other in bookworm trixie; do
+    [ "$other" != "$release" ] || continue
+    if [ "$(cat "$bare/$other-downloads/commit" 2>/dev/null)" = "$commit" ]; then
+        echo "== against those $other built of the same commit"
+        "$source/tests/compare_downloads.sh" "$downloads" "$bare/$other-downloads" || status=1
+    fi
+done
 exit $status

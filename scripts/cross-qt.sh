@@ -3,20 +3,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Qt, GMP and MPFR of the Windows (MinGW-w64) and browser (emscripten)
-# builds, from Debian's source packages at the version of the host's Qt:
-# fetches the sources into the cache's src/, where they stay (the Windows
-# packages ship their copyright files), and builds cmake/crossqt.
+# builds, from Debian 13's source packages at the version of its Qt, built
+# in the Debian 13 root of scripts/toolchain.sh (run from outside, the
+# script runs itself there): fetches the sources into the cache's src/,
+# where they stay (the downloads ship their copyright files), and builds
+# cmake/crossqt, dated by the Qt source package's changelog.
 # Usage: scripts/cross-qt.sh windows|web|all     builds what is not complete
 #        scripts/cross-qt.sh --prefix windows|web  prints the folder, built or not
 #        scripts/cross-qt.sh --check windows|web   succeeds where it is complete
-# The folder: ${XDG_CACHE_HOME:-$HOME/.cache}/ballistics/qt-VERSION-windows or
+# The folder, one path inside the root whoever builds, so that the same
+# bytes come out: /var/cache/ballistics/qt-VERSION-windows or
 # qt-VERSION-web-3 (one more whenever the browser's options change),
 # complete once its stamp, written last, and the sources are there. A failed
 # build goes on from its failed step (build-VERSION-TARGET beside it).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/ballistics
+in_toolchain_root || exec "$here/toolchain.sh" "$here/cross-qt.sh" "$@"
+cache=/var/cache/ballistics
 stamp=.ballistics-complete
 usage() { echo "usage: scripts/cross-qt.sh windows|web|all | --prefix windows|web | --check windows|web" >&2; exit 2; }
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
@@ -95,6 +99,12 @@ fetch qt6-base "$version"
 fetch gmp
 fetch mpfr4
 exec 9>&-
+
+# Every file's date, where a build writes one, is the day of this Qt's
+# Debian source package (its changelog's latest entry).
+SOURCE_DATE_EPOCH=$(tar -xJOf "$(dsc_of qt6-base "${version#*:}" | sed 's/\.dsc$/.debian.tar.xz/')" debian/changelog |
+    dpkg-parsechangelog -l- -STimestamp)
+export SOURCE_DATE_EPOCH
 
 for t in "${todo[@]}"; do
     prefix=$(prefix_of "$t")

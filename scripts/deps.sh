@@ -15,6 +15,8 @@
 #                                tests run in (./test.sh web)
 #   scripts/deps.sh bare         what scripts/bare-machine.sh needs to lay out
 #                                a bare Debian and try the README's commands in it
+#   scripts/deps.sh toolchain    what scripts/toolchain.sh needs to lay out the
+#                                Debian 13 root of the downloads and enter it
 #   scripts/deps.sh cross-windows, cross-web
 #                                what scripts/cross-qt.sh needs to build the
 #                                Qt, GMP and MPFR of that target and check them
@@ -114,9 +116,13 @@ web_test_packages=(
   # the second browser, in which the page kept as one file must start from file://
   firefox-esr
 )
-# The check on a bare machine: the chroot, and the display on which
-# ./run.sh must open its window.
-bare_packages=(debootstrap util-linux git tar xvfb xauth xdotool x11-utils)
+# The check on a bare machine: the chroot, the display on which ./run.sh
+# must open its window, and unzip for comparing the downloads it built.
+bare_packages=(debootstrap util-linux git tar xvfb xauth xdotool x11-utils unzip)
+
+# The Debian 13 root in which the downloads are built: debootstrap, and
+# unshare, mount and pivot_root to enter it.
+toolchain_packages=(debootstrap util-linux mount)
 
 packages=()
 for set in "${@:-test}"; do
@@ -131,10 +137,11 @@ for set in "${@:-test}"; do
         "${web_test_packages[@]}")
       ;;
     bare) packages+=("${bare_packages[@]}") ;;
+    toolchain) packages+=("${toolchain_packages[@]}") ;;
     cross-windows) packages+=("${cross_packages[@]}" "${cross_windows_packages[@]}") ;;
     cross-web) packages+=("${cross_packages[@]}" "${cross_web_packages[@]}") ;;
     *)
-      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|bare|cross-windows|cross-web]..." >&2
+      echo "usage: scripts/deps.sh [run|test|screenshots|windows|web|web-test|bare|toolchain|cross-windows|cross-web]..." >&2
       exit 2
       ;;
   esac
@@ -154,6 +161,8 @@ esac
 command -v apt-get >/dev/null || { echo "scripts/deps.sh: needs apt-get (Debian)" >&2; exit 1; }
 
 missing=()
+# Each package once, however many of the sets name it.
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | sort -u)
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
     missing+=("$p")

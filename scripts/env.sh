@@ -6,7 +6,7 @@
 # the jobs of CMake's builds and of ctest, all cores unless the caller set
 # CMAKE_BUILD_PARALLEL_LEVEL or CTEST_PARALLEL_LEVEL; Wine without the
 # prompt to install its .NET and HTML engines, which nothing here uses;
-# need_tools; cross_qt.
+# need_tools; debian_mirror; in_toolchain_root; cross_qt.
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
@@ -20,6 +20,48 @@ need_tools() {
             exit 1
         }
     done
+}
+
+# debian_mirror: the Debian mirror that apt on this machine uses.
+debian_mirror() {
+    local mirror
+    mirror=$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    [ -n "$mirror" ] || mirror=$(awk '/^deb / && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+    [ -n "$mirror" ] || { echo "no Debian mirror found in /etc/apt" >&2; return 1; }
+    echo "$mirror"
+}
+
+# in_toolchain_root: whether this runs inside the Debian 13 root of
+# scripts/toolchain.sh, where the downloads are built.
+in_toolchain_root() {
+    [ -f /etc/ballistics-toolchain ]
+}
+
+# too_few_cores windows|web: whether the pass of that target is to be
+# skipped before the Debian 13 root is even laid out: on a machine with
+# fewer than 8 cores that has no root yet, and so no Qt built in one (it
+# says so; cross_qt decides inside a root).
+too_few_cores() {
+    local scripts root
+    scripts=$(dirname "${BASH_SOURCE[0]}")
+    root=$("$scripts/toolchain.sh" --path)
+    [ "$(nproc)" -lt 8 ] && [ ! -d "$root" ] || return 1
+    echo "== $1: skipped. There is no Debian 13 root ($root) with a Qt for $1; laying it out and" \
+        "building that Qt takes 10 to 20 minutes on 15 cores, this machine has $(nproc)." \
+        "scripts/cross-qt.sh $1 builds it once, and the next run makes this pass."
+}
+
+# cross_build_folder FOLDER TOOLCHAIN-FILE: FOLDER made anew where it was
+# configured with another toolchain file (another Qt: the host's of
+# earlier trees) or another generator than the cross presets' Ninja,
+# neither of which CMake changes in a folder once configured.
+cross_build_folder() {
+    local cache=$1/CMakeCache.txt
+    [ -f "$cache" ] || return 0
+    if ! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$2" "$cache" || ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+        echo "== $1 was configured with another Qt or generator: made anew"
+        rm -rf "$1"
+    fi
 }
 
 # cross_qt windows|web VARIABLE: exports VARIABLE, the folder of the

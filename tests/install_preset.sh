@@ -17,21 +17,8 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "$1"; exit 1; }
 
 # The preset's cache variables as -D options, one a line, then its build
-# targets on the last line.
-mapfile -t lines < <(python3 - "$source/CMakePresets.json" "$preset" <<'PY'
-import json, os, re, sys
-presets = json.load(open(sys.argv[1]))
-name = sys.argv[2]
-build = next(p for p in presets["buildPresets"] if p["name"] == name)
-configure = next(p for p in presets["configurePresets"] if p["name"] == build["configurePreset"])
-for key, value in configure.get("cacheVariables", {}).items():
-    print(f"-D{key}={value}")
-if "toolchainFile" in configure:
-    toolchain = re.sub(r"\$env\{(\w+)\}", lambda m: os.environ.get(m.group(1), ""), configure["toolchainFile"])
-    print(f"-DCMAKE_TOOLCHAIN_FILE={toolchain}")
-print(" ".join(build.get("targets", ["all"])))
-PY
-)
+# targets on the last line (tests/preset_options.py).
+mapfile -t lines < <(python3 "$(dirname "$0")/preset_options.py" "$source/CMakePresets.json" "$preset")
 targets=${lines[-1]}
 unset 'lines[-1]'
 echo "preset $preset: ${lines[*]}; targets: $targets"

@@ -6,6 +6,9 @@
 # same arguments) and compares them line by line, naming what differs.
 # With --except, the lines that begin with PREFIX are left out of the
 # comparison (builds for two platforms draw text in different fonts).
+# A DIGEST that is a file, not a program, is such a digest's output,
+# written elsewhere with the same arguments (by a build in the Debian 13
+# root of scripts/toolchain.sh, whose programs run only there).
 # Usage: same_bits.sh [--except PREFIX] DIGEST-A DIGEST-B [ARGUMENTS...]
 set -euo pipefail
 except=
@@ -22,8 +25,17 @@ trap 'rm -rf "$work"' EXIT
 lines() {
     tr -d '\r' | awk -v except="$except" 'except == "" || index($0, except) != 1'
 }
-"$a" "$@" 2>"$work/a.err" | lines >"$work/a" || { cat "$work/a.err"; echo "$a failed"; exit 1; }
-"$b" "$@" 2>"$work/b.err" | lines >"$work/b" || { cat "$work/b.err"; echo "$b failed"; exit 1; }
+digest() { # DIGEST ARGUMENTS...: its lines
+    local digest=$1
+    shift
+    if [ -f "$digest" ] && [ ! -x "$digest" ]; then
+        cat "$digest"
+    else
+        "$digest" "$@"
+    fi
+}
+digest "$a" "$@" 2>"$work/a.err" | lines >"$work/a" || { cat "$work/a.err"; echo "$a failed"; exit 1; }
+digest "$b" "$@" 2>"$work/b.err" | lines >"$work/b" || { cat "$work/b.err"; echo "$b failed"; exit 1; }
 if ! diff "$work/a" "$work/b" >"$work/diff"; then
     echo "the two builds differ in $(grep -c '^<' "$work/diff") of $(wc -l <"$work/a") lines:"
     head -n 40 "$work/diff"

@@ -38,6 +38,8 @@ math(EXPR maths "${maths_done} - ${installed}")
 math(EXPR checks "${checked} - ${maths_done}")
 execute_process(COMMAND du -sh ${PREFIX} OUTPUT_VARIABLE size)
 string(REGEX REPLACE "[ \t].*" "" size "${size}")
+# When it was built, not the date the build gives its files.
+unset(ENV{SOURCE_DATE_EPOCH})
 string(TIMESTAMP now "%Y-%m-%dT%H:%M:%SZ" UTC)
 file(WRITE ${STAMP}.new
     "Qt ${version} for ${CROSSQT_TARGET}, from ${sources}\n"

@@ -11,8 +11,7 @@ set(BALLISTICS_PAGE_DIR ${PROJECT_BINARY_DIR}/page CACHE INTERNAL "the browser's
 # ballistics_web_program(TARGET): a program a page starts. The page gives
 # it its environment (the toolkit the scale at which the window fits the
 # screen), and finds emscripten's factory of its module by one name
-# whatever the program, which Qt 6.4 gives them all and later Qt each its
-# own unless told.
+# whatever the program, which Qt names after each program unless told.
 function(ballistics_web_program target)
     set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV
         QT_WASM_EXPORT_NAME createQtAppInstance)
@@ -26,21 +25,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/faces.cmake)
 configure_file(/usr/share/doc/${BALLISTICS_LIBERATION_PACKAGE}/copyright
     ${BALLISTICS_PAGE_DIR}/LICENSE-fonts-liberation2.txt COPYONLY)
 
-# How a page starts the program: Qt 6.4 through the module's factory
-# alone, Qt 6.5 and later through qtLoad() of Qt's qtloader.js, served
-# beside the page.
-if(Qt6_VERSION VERSION_LESS 6.5)
-    set(qt_start 6.4)
-    set(qt_loader "")
-else()
-    set(qt_start 6.5)
-    set(qt_loader ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js)
-endif()
-set(BALLISTICS_QT_START ${CMAKE_CURRENT_LIST_DIR}/qtstart-${qt_start}.js
+# How a page starts the program: through qtLoad() of Qt's qtloader.js,
+# served beside the page.
+set(BALLISTICS_QT_START ${CMAKE_CURRENT_LIST_DIR}/qtstart.js
     CACHE INTERNAL "the script that starts the program in a page")
-set(BALLISTICS_QT_LOADER "${qt_loader}" CACHE INTERNAL "the toolkit's loader a page needs")
+set(BALLISTICS_QT_LOADER ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms/qtloader.js
+    CACHE INTERNAL "the toolkit's loader a page needs")
 
-# The page's own scripts, beside it as qtstart.js (this Qt version's start)
+# The page's own scripts, beside it as qtstart.js (the toolkit's start)
 # and ballistics-page.js (what the page does), in that order; the page names
 # them in its body, and the page kept as one file holds them instead. The
 # page's script holds what the page says (ballistics_page_texts() first).
@@ -119,6 +111,8 @@ add_custom_command(TARGET ballistics POST_BUILD
 # The page kept as one file, which runs from a disk or a USB stick with no
 # web server, in a zip with the licences and notices: the same page with the
 # program's scripts and code written into it.
+# Its files in order and dated by the last commit (packaging/stablezip.py),
+# so that two builds of one commit give the same bytes.
 find_program(BALLISTICS_PYTHON python3 REQUIRED)
 set(page_scripts "${BALLISTICS_PAGE_SCRIPTS}")
 set(page_head "")
@@ -155,10 +149,13 @@ add_custom_command(OUTPUT ${download}.zip
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${download}/THIRD-PARTY.txt
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${notice_dir} ${download}/licenses
     COMMAND ${CMAKE_COMMAND} -E tar cf ${download}.zip --format=zip ${BALLISTICS_WEB_DOWNLOAD}
+    COMMAND ${BALLISTICS_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/stablezip.py ${download}.zip
+        ${BALLISTICS_SOURCE_DATE}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS ballistics $<TARGET_FILE:ballistics> ${CMAKE_CURRENT_BINARY_DIR}/ballistics-onefile.html
-        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${BALLISTICS_PAGE_DIR}/qtstart.js
-        ${BALLISTICS_PAGE_DIR}/ballistics-page.js ${PROJECT_SOURCE_DIR}/LICENSE
+        ${CMAKE_CURRENT_LIST_DIR}/onefile.py ${PROJECT_SOURCE_DIR}/packaging/stablezip.py
+        ${BALLISTICS_PAGE_DIR}/qtstart.js ${BALLISTICS_PAGE_DIR}/ballistics-page.js
+        ${PROJECT_SOURCE_DIR}/LICENSE
         ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY.txt ${notices}
     COMMENT "The page as one file, in ${BALLISTICS_WEB_DOWNLOAD}.zip"
     VERBATIM)

@@ -11,6 +11,12 @@
 # plugin where there is one, else Qt's built-in Windows style) is
 # replaced unseen.
 
+# ballistics.exe is stripped as it is linked, which dates its header by
+# the last commit (CMakeLists.txt); stripped later, by the installation,
+# it would take the time of the installation.
+set_target_properties(ballistics PROPERTIES CXX_LINKER_LAUNCHER "${BALLISTICS_DATED}")
+target_link_options(ballistics PRIVATE -s)
+
 # The folder of ballistics.exe, where Windows looks for its DLLs first and
 # Qt for its plugins.
 set(program_dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
@@ -121,10 +127,17 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY ballistics)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ballistics)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_EXECUTABLES ballistics "${PROJECT_DESCRIPTION}")
-set(CPACK_STRIP_FILES ON)
 # NSIS makes a 32-bit installer unless told otherwise, which a 64-bit
-# Windows runs but which cannot see its 64-bit Program Files.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# Windows runs but which cannot see its 64-bit Program Files. It would
+# keep each file's time, which the build gives it, and so would the zip:
+# the installer keeps none, and the zip is written anew with every file
+# dated by the last commit (packaging/stablezip.py), so that two builds of
+# one commit give the same bytes.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+find_program(BALLISTICS_PYTHON python3 REQUIRED)
+set(CPACK_BALLISTICS_STABLEZIP ${BALLISTICS_PYTHON} ${PROJECT_SOURCE_DIR}/packaging/stablezip.py)
+set(CPACK_BALLISTICS_SOURCE_DATE ${BALLISTICS_SOURCE_DATE})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stablezip.cmake)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_DESCRIPTION}")

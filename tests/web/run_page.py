@@ -9,7 +9,7 @@ browser's console and written to stdout, its exit status the runner's.
 Usage: run_page.py START.js PROGRAM.js [ARGUMENTS...]
 
 START.js is the script by which a page starts a program on this Qt
-(packaging/web/qtstart-*.js).
+(packaging/web/qtstart.js).
 
 The page holds the window's place at the window's size, 875 x 591 logical
 pixels, times QT_SCALE_FACTOR when that is set. The program gets

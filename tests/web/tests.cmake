@@ -115,6 +115,11 @@ set_tests_properties(page_file_chromium page_file_firefox PROPERTIES TIMEOUT 180
 add_test(NAME page_download
     COMMAND ${web}/page_download.py ${PROJECT_BINARY_DIR}/${BALLISTICS_WEB_DOWNLOAD}.zip)
 set_tests_properties(page_download PROPERTIES LABELS package)
+# The same bytes from a build in another folder, on this build's date.
+ballistics_add_tool_test(same_downloads package NEEDS unzip git
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/same_downloads.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} web)
+set_tests_properties(same_downloads PROPERTIES TIMEOUT 900
+    ENVIRONMENT SOURCE_DATE_EPOCH=${BALLISTICS_SOURCE_DATE})
 
 # And where the program stops once its window shows: the tests' copy,
 # aborted on purpose.

@@ -22,12 +22,11 @@ from scriptdata import DataError, Window, examples  # noqa: E402
 __all__ = ["CANVAS", "DataError", "Failure", "KeyboardUser", "Window", "check", "examples", "fail",
            "open_page", "png_pixels"]
 
-# The window's canvas, in the page's #screen: Qt 6.4 puts it there, Qt 6.5
-# and later into the shadow root of an element they put there.
+# The window's canvas, in the shadow root of the element that Qt puts into
+# the page's #screen.
 CANVAS = """(() => {
-    const screen = document.getElementById('screen');
-    const host = screen && screen.querySelector('#qt-shadow-container');
-    return (host && host.shadowRoot ? host.shadowRoot : screen).querySelector('canvas');
+    const host = document.querySelector('#screen #qt-shadow-container');
+    return host && host.shadowRoot ? host.shadowRoot.querySelector('canvas') : null;
 })()"""
 
 

@@ -65,6 +65,14 @@ add_test(NAME windows_packages
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/packages.sh ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packages)
 set_tests_properties(windows_packages PROPERTIES TIMEOUT 900 LABELS package)
 
+# The installer and the zip the same bytes from a build in another
+# folder, on the date this build took (a commit meanwhile would date the
+# other build otherwise).
+ballistics_add_tool_test(same_downloads package NEEDS unzip git cpack
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/same_downloads.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} windows)
+set_tests_properties(same_downloads PROPERTIES TIMEOUT 900
+    ENVIRONMENT SOURCE_DATE_EPOCH=${BALLISTICS_SOURCE_DATE})
+
 # `cmake --install` after a build of the windows-program preset, the
 # program and what it runs with alone.
 add_test(NAME install_windows_program

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ballistics authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How a page starts the program on Qt 6.5 and later: qtLoad() of Qt's
+// How a page starts the program: qtLoad() of Qt's
 // qtloader.js takes createQtAppInstance, emscripten's factory of the
 // module, the elements of the screens and the environment, and runs main()
 // itself once the module is ready.
