@@ -64,8 +64,9 @@ test_packages=(
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
   # the tree's scripts checked: the shell scripts, the Python, the page's
-  # JavaScript
-  shellcheck pyflakes3 eslint
+  # JavaScript; eslint reads its YAML configuration with js-yaml, which
+  # Debian 13's eslint does not bring itself
+  shellcheck pyflakes3 eslint node-js-yaml
 )
 screenshot_packages=(
   # xwd, and ImageMagick to turn its dumps into PNG files
