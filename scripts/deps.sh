@@ -64,9 +64,9 @@ test_packages=(
   # fuzzing: clang with its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
   # the tree's scripts checked: the shell scripts, the Python, the page's
-  # JavaScript; eslint reads its YAML configuration with js-yaml, which
-  # Debian 13's eslint does not bring itself
-  shellcheck pyflakes3 eslint node-js-yaml
+  # JavaScript; eslint only recommends what reads its YAML configuration
+  # and writes its report
+  shellcheck pyflakes3 eslint node-js-yaml node-chalk node-strip-ansi node-text-table
 )
 screenshot_packages=(
   # xwd, and ImageMagick to turn its dumps into PNG files
