@@ -47,14 +47,13 @@ ballistics_add_tool_test(smoke_wine desktop NEEDS Xvfb xauth xdotool xclip xwini
 set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
 
 # The window's fit and zoom on Windows desktops with their taskbar, in
-# Wine's virtual desktop, which draws Windows' own frames: a netbook's, a
-# projector's and a large monitor's, and whether the window has the room
-# there to grow.
+# Windows' own frames as Wine draws them: a netbook's, a projector's and a
+# large monitor's, and whether the window has the room there to grow.
 foreach(entry "1024x600|no" "1024x768|yes" "1920x1080|yes")
     string(REPLACE "|" ";" entry "${entry}")
     list(GET entry 0 size)
     list(GET entry 1 grows)
-    ballistics_add_tool_test(fit_wine_${size} desktop NEEDS Xvfb xauth xdotool xwininfo wine wineserver
+    ballistics_add_tool_test(fit_wine_${size} desktop NEEDS Xvfb xauth xdotool xwininfo xprop wine wineserver
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/fit.sh $<TARGET_FILE:ballistics> ${BALLISTICS_WINDOW_DATA}
             ${size} ${grows})
     set_tests_properties(fit_wine_${size} PROPERTIES TIMEOUT 240)
