@@ -13,7 +13,8 @@
 // the work area and the window's frame are read from it as any X client
 // reads them (xprop, xwininfo), not through Qt; the frame it is to draw is
 // BALLISTICS_EXPECTED_FRAME (left, right, top, bottom), which the steps
-// expected are for.
+// expected are for; there the window fits itself again to a panel started
+// after it (BALLISTICS_DOCKPANEL, scripts/dockpanel.py) and once it goes.
 #include "platform/windowwait.h"
 #include "tests/support/examples.h"
 #include "tests/support/imagetools.h"
@@ -212,6 +213,7 @@ private slots:
     void zoomedPicture();
     void zoomKeptForNextStart();
     void zoomTooLargeForThisScreen();
+    void panelAfterStart();
     void zoomFromAnySettings_data();
     void zoomFromAnySettings();
 
@@ -221,6 +223,9 @@ private:
     // manager told it, once the server and the window manager have done
     // what the window asked of them.
     bool settled();
+    // Whether the window, settled, lies within the area, once it has
+    // fitted itself to it.
+    bool settledIn(const QRect& area);
     template <class Control> Control* found(const char* name);
     void type(const char* name, const char* text);
     void typeExample();
@@ -276,6 +281,18 @@ bool TestFittedWindow::settled()
             if (underWindowManager() && toldFrame(m_window.get()).isNull())
                 return false;
             return framedOnScreen(m_window.get()) == m_window->frameGeometry();
+        },
+        10000);
+}
+
+bool TestFittedWindow::settledIn(const QRect& area)
+{
+    return QTest::qWaitFor(
+        [this, &area] {
+            if (underWindowManager() && toldFrame(m_window.get()).isNull())
+                return false;
+            const QRect framed = framedOnScreen(m_window.get());
+            return framed == m_window->frameGeometry() && area.contains(framed);
         },
         10000);
 }
@@ -766,6 +783,71 @@ void TestFittedWindow::zoomTooLargeForThisScreen()
     m_window.reset();
     const QSettings kept(FittedWindow::settingsPath(), QSettings::IniFormat);
     QCOMPARE(kept.value(QStringLiteral("window/zoom")).toDouble(), 2.0);
+}
+
+// A panel that starts after the window has opened, as a taskbar started
+// late or shown again after hiding, takes room from the work area: the
+// window fits itself again, within the smaller work area at the largest
+// zoom that fits there (the largest step filled the whole one), its scroll
+// bars as that room needs them; and once the panel has gone, back at the
+// zoom chosen, which the file still holds.
+void TestFittedWindow::panelAfterStart()
+{
+    if (!underWindowManager())
+        QSKIP("no window manager gives a panel's room to the work area");
+    start();
+    zoomTo(expectedSteps().constLast());
+    const qreal chosen = m_window->zoom();
+    const QRect whole = workArea(m_window.get());
+
+    // Taller than the desktop's own panel, which the window manager's work
+    // area then leaves out in its place.
+    const int panelHeight = 120;
+    QProcess panel;
+    panel.start(QStringLiteral("/usr/bin/python3"),
+                {qEnvironmentVariable("BALLISTICS_DOCKPANEL"), QString::number(panelHeight)});
+    QVERIFY(panel.waitForStarted());
+    const auto panelTaken = [this] {
+        return workArea(m_window.get()).height() == expectedScreen().height() - panelHeight;
+    };
+    QVERIFY2(QTest::qWaitFor(panelTaken, 10000),
+             qPrintable(QStringLiteral("the work area stays %1 with the panel")
+                            .arg(describe(workArea(m_window.get())))));
+    const QRect area = workArea(m_window.get());
+    QVERIFY2(settledIn(area),
+             qPrintable(QStringLiteral("at %1 the frame %2, beyond the work area %3")
+                            .arg(m_window->zoom())
+                            .arg(describe(framedOnScreen(m_window.get())), describe(area))));
+    QCOMPARE(m_window->screen()->availableGeometry(), area);
+    qInfo("a panel of %d pixels after the start: at %g the framed window %s in the work area %s",
+          panelHeight, m_window->zoom(), qPrintable(describe(framedOnScreen(m_window.get()))),
+          qPrintable(describe(area)));
+    if (m_window->zoom() > 1.0) {
+        QVERIFY(m_window->zoom() < chosen);
+        const QSize larger = ballistics::clientSize(m_window->zoom() + 0.01).grownBy(frame());
+        QVERIFY2(
+            larger.width() > area.width() || larger.height() > area.height(),
+            qPrintable(
+                QStringLiteral("at %1 the window would still fit").arg(m_window->zoom() + 0.01)));
+    }
+    const QSize room = area.size().shrunkBy(frame());
+    const QSize content = ballistics::clientSize(m_window->zoom());
+    QCOMPARE(m_window->horizontalScrollBar()->isVisible(), content.width() > room.width());
+    QCOMPARE(m_window->verticalScrollBar()->isVisible(),
+             content.height() > room.height() || content.width() > room.width());
+
+    panel.terminate();
+    QVERIFY(panel.waitForFinished());
+    QVERIFY(QTest::qWaitFor([&] { return workArea(m_window.get()) == whole; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return m_window->zoom() == chosen; }, 10000));
+    QVERIFY2(settledIn(whole),
+             qPrintable(QStringLiteral("at %1 the frame %2, beyond the work area %3")
+                            .arg(m_window->zoom())
+                            .arg(describe(framedOnScreen(m_window.get())), describe(whole))));
+    if (chosen > 1.0) {
+        const QSettings kept(FittedWindow::settingsPath(), QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("window/zoom")).toDouble(), chosen);
+    }
 }
 
 void TestFittedWindow::zoomFromAnySettings_data()

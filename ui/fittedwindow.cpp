@@ -281,9 +281,9 @@ void FittedWindow::showEvent(QShowEvent* event)
     // Shown, the window knows its screen and its frame: the zoom kept
     // from the last start where it fits, and the window inside the
     // screen; the same again on another screen.
-    connect(windowHandle(), &QWindow::screenChanged, this, &FittedWindow::refit,
+    connect(windowHandle(), &QWindow::screenChanged, this, &FittedWindow::followScreen,
             Qt::UniqueConnection);
-    refit();
+    followScreen(windowHandle()->screen());
     // Windows tells the frame it draws once the window is on the screen,
     // after this event.
     QMetaObject::invokeMethod(this, &FittedWindow::refitToFrame, Qt::QueuedConnection);
@@ -310,6 +310,17 @@ void FittedWindow::refitToFrame()
 void FittedWindow::refit()
 {
     applyZoom(m_savedZoom, false);
+}
+
+void FittedWindow::followScreen(QScreen* screen)
+{
+    // A taskbar or a panel that starts, moves or hides after the window
+    // has opened changes the available area of the screen it is on.
+    disconnect(m_areaFollower);
+    if (screen)
+        m_areaFollower = connect(screen, &QScreen::availableGeometryChanged, this,
+                                 &FittedWindow::refit);
+    refit();
 }
 
 } // namespace ballistics

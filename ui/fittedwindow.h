@@ -11,6 +11,7 @@
 #include <optional>
 
 class QAction;
+class QScreen;
 
 namespace ballistics {
 
@@ -63,6 +64,9 @@ private slots:
     void refit();
     // The same where the window system has told another frame.
     void refitToFrame();
+    // The same on the screen the window is now on, and again whenever that
+    // screen's available area changes.
+    void followScreen(QScreen* screen);
 
 private:
     // Zooms frm1 and fits the window to it and to the screen; kept for
@@ -90,6 +94,8 @@ private:
     // Follows the focus across the application; ends before the window
     // does, which moves the focus as it goes.
     QMetaObject::Connection m_focusFollower;
+    // Follows the available area of the window's screen.
+    QMetaObject::Connection m_areaFollower;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
     QAction* m_zoomReset = nullptr;

@@ -2,30 +2,40 @@
 # SPDX-FileCopyrightText: 2026 The ballistics authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows window's fit and zoom on a Windows desktop of the given size:
-# Wine's virtual desktop, which draws Windows' own frames around its
-# windows, with its taskbar along the bottom (the shell of Wine's
-# explorer), in a Wine prefix of its own. The window, frame included,
-# within the work area (the desktop less the taskbar) as it opens; Ctrl++
-# until it grows no more, within the work area at every step, the first
-# press enlarging it where the desktop has the room (GROWS: yes or no),
-# and at the last filling the work area across or down; then a start
-# with a zoom kept from a larger screen, which opens at the largest that
-# fits here once Windows tells the frame it drew, the kept zoom left in
-# the file. The
-# window is measured as the X server has it, which with Wine's desktop
-# is the window with the frame Wine drew.
-# Usage: fit.sh PROGRAM WINDOW.json WIDTHxHEIGHT GROWS
+# The Windows window's fit and zoom on a Windows desktop of the given size,
+# in a Wine prefix of its own, Wine drawing Windows' own frames around its
+# windows. Where: on the X display of that size (WHERE screen), whose
+# taskbar, 40 pixels high along the bottom as Windows 10's, the work area
+# leaves out, with no window manager to keep a window on the screen, as on
+# Windows, where only the program does (Decorated=N); or in Wine's own
+# virtual desktop of that size (WHERE desktop, explorer /desktop=), with
+# no taskbar, whose work area is the whole desktop. The window, frame
+# included, within the work area as it opens; Ctrl++ until it grows no
+# more, within the work area at every step, the first press enlarging it
+# where the desktop has the room (GROWS: yes or no), and at the last
+# filling the work area across or down; then a start with a zoom kept
+# from a larger screen, which opens at the largest that fits here once
+# Windows tells the frame it drew, the kept zoom left in the file. The
+# window is measured as the X server has it, which is the window with the
+# frame Wine drew.
+# Wine tells its programs the work area (GetMonitorInfo's rcWork, which is
+# Qt's available geometry, and SPI_GETWORKAREA) that the X root window's
+# _NET_WORKAREA gives, which a window manager sets; Wine reads it as it
+# first lays out its displays, when the prefix is made, so the script sets
+# it before that. The virtual desktop has no taskbar here: since Wine 10
+# its taskbar (the explorer's shell) is no Windows taskbar, as Wine tells
+# its programs the whole desktop as the work area, taskbar included, where
+# Wine 8 and every Windows leave the taskbar out, so that a window
+# maximised there covers the taskbar.
+# Usage: fit.sh PROGRAM WINDOW.json WIDTHxHEIGHT GROWS screen|desktop
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-program=$1 size=$3 grows=$4
+program=$1 size=$3 grows=$4 where=$5
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/displays.sh"
 . "$here/../../scripts/env.sh"
 . "$here/window.sh"
-
-need_tools Xvfb xdotool xwininfo wine wineserver
 
 new_wine_scratch
 fail() {
@@ -38,35 +48,36 @@ fail() {
 read_window "$2" || fail "no window data"
 desktop_width=${size%x*} desktop_height=${size#*x}
 start_xvfb "$work" "$size" || fail "no X display"
-new_wine_prefix "$work/wine" || fail "no Wine prefix"
-# The desktop named "ballistics" with the shell: a taskbar with its Start
-# button along the bottom, which the work area leaves out.
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops\ballistics' /v EnableShell /t REG_DWORD /d 1 /f \
-    >/dev/null 2>&1 || fail "the desktop's shell cannot be set"
+case $where in
+    screen)
+        area_height=$((desktop_height - 40))
+        xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, $desktop_width, $area_height" ||
+            fail "the work area cannot be told"
+        new_wine_prefix "$work/wine" || fail "no Wine prefix"
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 ||
+            fail "Wine cannot be set to draw the frames"
+        start=(wine "$program")
+        ;;
+    desktop)
+        area_height=$desktop_height
+        new_wine_prefix "$work/wine" || fail "no Wine prefix"
+        start=(wine explorer /desktop=ballistics,"$size" "$program")
+        ;;
+    *) fail "usage: fit.sh PROGRAM WINDOW.json WIDTHxHEIGHT GROWS screen|desktop" ;;
+esac
 settings=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local)/ballistics/ballistics.ini
 
-# open: starts the program in the desktop and sets window once it shows.
+# open: starts the program and sets window once it shows.
 open() {
-    wine explorer /desktop=ballistics,"$size" "$program" >"$work/app.log" 2>&1 &
+    "${start[@]}" >"$work/app.log" 2>&1 &
     wait_for_window || fail "window not found"
 }
-# close: ends the program and the desktop with the prefix's Wine server.
+# close: ends the program with the prefix's Wine server.
 close() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
 }
 
-# The taskbar, the one window of explorer's desktop as wide as the desktop
-# along its bottom edge: sets area_height, the work area's height.
-taskbar() {
-    local top
-    top=$(xwininfo -root -tree | awk -v width="$desktop_width" -v height="$desktop_height" '
-        /"explorer.exe"/ && match($0, /[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+/) {
-            split(substr($0, RSTART, RLENGTH), g, /[x+]/)
-            if (g[1] == width && g[4] + g[2] == height && g[2] < height / 4) print g[4]
-        }' | head -n 1)
-    [ -n "$top" ] && area_height=$top
-}
 # The window as the X server has it, with the frame Wine drew: sets x, y,
 # width and height.
 measure() {
@@ -95,7 +106,6 @@ kept_zoom() { [ ! -f "$settings" ] || tr -d '\r' <"$settings" | sed -n 's/^zoom=
 grown() { measure && [ "$width" -gt "$1" ]; }
 
 open
-wait_until 30 "the desktop's taskbar" taskbar || fail "the desktop shows no taskbar"
 echo "desktop $size, work area ${desktop_width}x${area_height}"
 inside "opened"
 focus_window

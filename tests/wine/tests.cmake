@@ -47,17 +47,23 @@ ballistics_add_tool_test(smoke_wine desktop NEEDS Xvfb xauth xdotool xclip xwini
 set_tests_properties(smoke_wine PROPERTIES TIMEOUT 240)
 
 # The window's fit and zoom on Windows desktops with their taskbar, in
-# Wine's virtual desktop, which draws Windows' own frames: a netbook's, a
-# projector's and a large monitor's, and whether the window has the room
-# there to grow.
-foreach(entry "1024x600|no" "1024x768|yes" "1920x1080|yes")
+# Windows' own frames as Wine draws them: a netbook's, a projector's and a
+# large monitor's, and whether the window has the room there to grow; and
+# in Wine's own virtual desktop, with no taskbar (fit.sh says why).
+foreach(entry "1024x600|no|screen" "1024x768|yes|screen" "1920x1080|yes|screen"
+        "1024x768|yes|desktop" "1920x1080|yes|desktop")
     string(REPLACE "|" ";" entry "${entry}")
     list(GET entry 0 size)
     list(GET entry 1 grows)
-    ballistics_add_tool_test(fit_wine_${size} desktop NEEDS Xvfb xauth xdotool xwininfo wine wineserver
+    list(GET entry 2 where)
+    set(name fit_wine_${size})
+    if(where STREQUAL desktop)
+        set(name fit_wine_desktop_${size})
+    endif()
+    ballistics_add_tool_test(${name} desktop NEEDS Xvfb xauth xdotool xwininfo xprop wine wineserver
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/fit.sh $<TARGET_FILE:ballistics> ${BALLISTICS_WINDOW_DATA}
-            ${size} ${grows})
-    set_tests_properties(fit_wine_${size} PROPERTIES TIMEOUT 240)
+            ${size} ${grows} ${where})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 240)
 endforeach()
 
 # The installer and the zip, made, installed, started and uninstalled.
