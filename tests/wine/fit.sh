@@ -61,7 +61,7 @@ case $where in
     desktop)
         area_height=$desktop_height
         new_wine_prefix "$work/wine" || fail "no Wine prefix"
-        start=(wine explorer /desktop=ballistics,"$size" "$program")
+        start=(wine explorer "/desktop=ballistics,$size" "$program")
         ;;
     *) fail "usage: fit.sh PROGRAM WINDOW.json WIDTHxHEIGHT GROWS screen|desktop" ;;
 esac
