@@ -9,7 +9,8 @@ captions, the canvas a picture with its name and what it shows, and no
 English (the toolkit's "Enable Screen Reader" button, which a screen
 reader would otherwise have to find and press first, is not there). Tab
 moves the screen reader's focus with the keyboard's, through the whole
-Tab order and back; after "Бросок" the result fields hold the results.
+Tab order and back; after "Бросок" the result fields hold the results
+and the canvas describes the throw's picture (in Chromium).
 
 In Chromium the page is read through its accessibility tree (the DevTools
 Accessibility domain, with the renderer's accessibility forced on); in
@@ -30,6 +31,8 @@ from chromium import Browser, ProtocolError, Server, press, type_text  # noqa: E
 from window import CANVAS, KeyboardUser, Window, check, examples, fail, open_page  # noqa: E402
 
 ENGLISH = ("Enable Screen Reader", "Screen Reader")
+# How the canvas's description of a throw's picture begins.
+THROWN = "Оси броска: "
 # The elements of the page that stand for the window's controls, in
 # Firefox: those in the window's shadow root, and the focused one.
 SHADOW = """(() => {
@@ -233,6 +236,13 @@ def main(argv):
             check(held == results, "after the throw the result fields read %s, not %s"
                   % (held, results))
             print("after the throw the screen reader reads %s" % held)
+            # The canvas describes the throw's picture now.
+            pictures = [description for role, name, description, _ in reader.controls()[0]
+                        if role == "image"]
+            check(len(pictures) == 1 and pictures[0].startswith(THROWN),
+                  "after the throw the canvas is described as %s, not as the throw's picture"
+                  % pictures)
+            print("the canvas: %s" % pictures[0])
     except ProtocolError as error:
         fail(str(error))
     finally:
