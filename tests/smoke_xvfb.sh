@@ -9,10 +9,18 @@
 # are read by name, and through the clipboard as a user copies them. The
 # window's title, size and names come from the build's window.json, the
 # examples and their results from tests/data/examples.json.
-# Usage: smoke_xvfb.sh PROGRAM DESKTOP-FILE WINDOW.json
+# With --desktop, on a school's desktop: under openbox, which frames and
+# places the window, with a panel that reserves 40 pixels at the bottom
+# (start_desktop).
+# Usage: smoke_xvfb.sh [--desktop] PROGRAM DESKTOP-FILE WINDOW.json
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
+framed=false
+if [ "$1" = --desktop ]; then
+    framed=true
+    shift
+fi
 program=$1 desktop=$2
 export BALLISTICS_WINDOW_DATA=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -39,6 +47,9 @@ title=$(data title) && client_size=$(data size) && first=$(data tab-order) &&
     fail "no window data or examples"
 first=$(data name "${first%% *}")
 start_xvfb "$work" || fail "no X display"
+if $framed; then
+    start_desktop "$work" || fail "no desktop of openbox and a panel"
+fi
 start_session_bus "$work" || fail "no session bus with the accessibility bus"
 "$program" 2>"$work/app.log" &
 app_pid=$!
