@@ -38,12 +38,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/window.sh"
 
 new_wine_scratch
-fail() {
-    echo "$1"
-    echo "-- the program's own output:"
-    cat "$work/app.log" 2>/dev/null || true
-    exit 1
-}
 
 read_window "$2" || fail "no window data"
 desktop_width=${size%x*} desktop_height=${size#*x}

@@ -21,12 +21,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/window.sh"
 
 new_wine_scratch
-fail() {
-    echo "$1"
-    echo "-- the program's own output:"
-    cat "$work/app.log" 2>/dev/null || true
-    exit 1
-}
 
 read_window "$2" && client_size=$(window_data size) || fail "no window data"
 inputs=$(window_data inputs throw) && command=$(window_data command throw) &&

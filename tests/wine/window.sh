@@ -39,6 +39,15 @@ new_wine_scratch() {
         kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 }
 
+# fail MESSAGE: ends the test with the message and what the program wrote
+# to $work/app.log.
+fail() {
+    echo "$1"
+    echo "-- the program's own output:"
+    cat "$work/app.log" 2>/dev/null || true
+    exit 1
+}
+
 # new_wine_prefix DIR: makes a Wine prefix in DIR and exports WINEPREFIX;
 # the program is to find no DLL or Qt setting of the caller's.
 new_wine_prefix() {
