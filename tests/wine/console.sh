@@ -32,7 +32,10 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r arguments status line <<<"$entry"
     # script gives cmd a terminal, and so a console; the program itself is
     # handed none of its streams.
-    command=$(printf '%q ' "${run[@]}" cmd /c start /wait /unix "$program" $arguments)
+    # start takes a first quoted word for the console's title: the title
+    # comes first, empty, so that a program in a folder with a space is
+    # the program.
+    command=$(printf '%q ' "${run[@]}" cmd /c start "" /wait /unix "$program" $arguments)
     env -u DISPLAY script -qec "$command" /dev/null >"$work/out" 2>&1
     got=$?
     # The console's cursor and colour sequences, and CR, are not text.

@@ -16,6 +16,10 @@ program=$1
 run=("${@:2}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# With no display, a Wine that starts its desktop tries Wayland, whose
+# library says on stderr that it has no XDG_RUNTIME_DIR: here it has one,
+# with no compositor in it, and stderr is the program's alone.
+export XDG_RUNTIME_DIR=$work
 # Z: is the root of the Unix file system in every Wine prefix.
 windows_program="Z:${program//\//\\}"
 
@@ -31,13 +35,16 @@ cases=(
 failed=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r windows environment arguments status first stderr <<<"$entry"
-    command=""
+    # cmd's line, a word to each argument: Wine quotes the program's path
+    # if it has a space, and would escape quotes of a line of one word.
+    command=()
     for setting in $environment; do
-        command+="set $setting&& "
+        command+=(set "$setting&&")
     done
-    command+="$windows_program $arguments"
+    read -r -a words <<<"$arguments"
+    command+=("$windows_program" "${words[@]}")
     env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL="$windows" LANG="$windows" \
-        timeout 60 "${run[@]}" cmd /c "$command" >"$work/out" 2>"$work/err"
+        timeout 60 "${run[@]}" cmd /c "${command[@]}" >"$work/out" 2>"$work/err"
     got=$?
     # Windows ends its lines with CR LF.
     out=$(head -n 1 "$work/out" | tr -d '\r')

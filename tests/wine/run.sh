@@ -32,7 +32,13 @@ for name in $(compgen -e); do
 done
 # A plugin folder the caller gives comes first.
 export WINEQT_PLUGIN_PATH=${WINEQT_PLUGIN_PATH:-$plugins}
-export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-$fonts}
+# Qt reads its font folder in Windows' ANSI code page, which has no
+# Cyrillic: the fonts go as C:\fonts, a link in the prefix, whatever the
+# build folder's name.
+if [ -z "${WINEQT_QPA_FONTDIR:-}" ]; then
+    [ -e "$prefix/drive_c/fonts" ] || ln -s "$fonts" "$prefix/drive_c/fonts" 2>/dev/null || true
+    export WINEQT_QPA_FONTDIR='C:\fonts'
+fi
 
 # A program of Wine's own (cmd, reg) is not a file here.
 if [ ! -f "$program" ] || ! grep -q --text Qt6Test.dll "$program"; then
