@@ -265,6 +265,12 @@ def sentence_like(phrase):
     return text.startswith(SENTENCE_STARTS)
 
 
+# Orca 48 drops an event of a type that one application sent less than
+# 0.1 s before (its flood guard): a press that quick after the last
+# sentence is heard is said no more. A pupil's next press comes later.
+PRESS_PAUSE = 0.3
+
+
 class Lesson(Listener):
     """Presses as a lesson has them, each judged by what Orca says from the
     press until it echoes a Shift pressed after it: its own sentence once,
@@ -272,6 +278,7 @@ class Lesson(Listener):
 
     def press(self, command, way):
         """The button of that name in the window's data pressed."""
+        time.sleep(PRESS_PAUSE)
         data = window_data()
         button = data.spoken_name(command)
         control = self.window.find(button)
