@@ -43,6 +43,10 @@ from scriptdata import DataError, examples
 # Orca 43 writes "SPEECH OUTPUT: 'text'{voice}", Orca 48 "... 'text' {voice}".
 PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
 
+# Orca 48 keeps what it has said of an object for up to 2 s and then
+# forgets it all at once, saying so in its log; Orca 43 keeps nothing.
+FORGOTTEN = b"GENERATOR: Clearing cache."
+
 # On a loaded machine Orca, logging every event, can fall well behind.
 SECONDS = 90
 
@@ -56,6 +60,7 @@ class Orca:
 
     def __init__(self, work):
         self._phrases = []
+        self._forgotten = 0
         self._lock = threading.Lock()
         prefs = os.path.join(work, "orca")
         os.makedirs(prefs, exist_ok=True)
@@ -86,6 +91,9 @@ class Orca:
                     continue
                 *lines, pending = (pending + chunk).split(b"\n")
                 for line in lines:
+                    if FORGOTTEN in line:
+                        with self._lock:
+                            self._forgotten += 1
                     match = PHRASE.search(line.decode("utf-8", "replace"))
                     if match:
                         with self._lock:
@@ -111,6 +119,15 @@ class Orca:
             wait_until(said, what, SECONDS)
         except DriveError as error:
             raise DriveError(f"{error}; Orca said: {self.since(mark)}") from None
+
+    def forget(self):
+        """Waits until an Orca that keeps what it said of an object has
+        forgotten it: back on an object within 2 s of reading it, Orca 48
+        says what it said before, not what the object says now."""
+        with self._lock:
+            before = self._forgotten
+        if before:
+            wait_until(lambda: self._forgotten > before, "Orca to forget what it said", SECONDS)
 
     def stop(self):
         self.process.terminate()
@@ -230,6 +247,7 @@ class Listener:
                 self.check(shown == sentence, f'the fields say "{shown}", Orca "{sentence}"')
             described = canvas.accessible.description
             self.check(described == picture, f'the canvas is described as "{described}"')
+            self.orca.forget()
 
             # The canvas is read with its new picture as the focus comes to
             # it; back on the button, Orca names the button and says the
