@@ -53,9 +53,7 @@ base=$bare/$release.tar
 mkdir -p "$bare"
 if [ ! -s "$base" ] || [ "$fresh" = --fresh ]; then
     echo "== debootstrap --variant=minbase $release from $mirror"
-    rm -rf "$bare/$release-base"
-    debootstrap --variant=minbase "$release" "$bare/$release-base" "$mirror" >"$bare/$release-debootstrap.log" 2>&1 \
-        || { tail -n 20 "$bare/$release-debootstrap.log"; exit 1; }
+    debootstrap_minbase "$release" "$bare/$release-base" "$mirror" "$bare/$release-debootstrap.log" || exit 1
     tar -C "$bare/$release-base" -cf "$base" .
     rm -rf "$bare/$release-base"
 fi

@@ -31,6 +31,22 @@ debian_mirror() {
     echo "$mirror"
 }
 
+# debootstrap_minbase RELEASE FOLDER MIRROR LOG: a minimal Debian of that
+# release laid out in FOLDER, its output in LOG; a mirror that fails to
+# hand over a package (one being replaced as it syncs) is tried twice
+# more, a minute apart. On failure the end of the log is shown.
+debootstrap_minbase() {
+    local attempt
+    for attempt in 1 2 3; do
+        rm -rf "$2"
+        debootstrap --variant=minbase "$1" "$2" "$3" >"$4" 2>&1 && return 0
+        tail -n 1 "$4"
+        [ "$attempt" -eq 3 ] || { echo "debootstrap failed, attempt $attempt of 3; once more in a minute"; sleep 60; }
+    done
+    tail -n 20 "$4"
+    return 1
+}
+
 # in_toolchain_root: whether this runs inside the Debian 13 root of
 # scripts/toolchain.sh, where the downloads are built.
 in_toolchain_root() {

@@ -65,9 +65,7 @@ if [ ! -f "$root/etc/ballistics-toolchain" ]; then
     "$here/deps.sh" toolchain
     mirror=$(debian_mirror)
     echo "== laying out the Debian 13 root $root from $mirror"
-    rm -rf "$root.new"
-    debootstrap --variant=minbase "$release" "$root.new" "$mirror" >"$root.log" 2>&1 \
-        || { tail -n 20 "$root.log"; exit 1; }
+    debootstrap_minbase "$release" "$root.new" "$mirror" "$root.log" || exit 1
     rm -f "$root.new/etc/apt/sources.list"
     cat >"$root.new/etc/apt/sources.list.d/debian.sources" <<EOF
 Types: deb
