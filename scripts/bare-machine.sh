@@ -189,9 +189,14 @@ echo "== the downloads it built, in $downloads:"
 (cd "$downloads" && sha256sum ballistics-* 2>/dev/null) || echo "none"
 for other in bookworm trixie; do
     [ "$other" != "$release" ] || continue
-    if [ "$(cat "$bare/$other-downloads/commit" 2>/dev/null)" = "$commit" ]; then
-        echo "== against those $other built of the same commit"
-        "$source/tests/compare_downloads.sh" "$downloads" "$bare/$other-downloads" || status=1
+    [ "$(cat "$bare/$other-downloads/commit" 2>/dev/null)" = "$commit" ] || continue
+    # A check of the other release that stopped before the downloads has
+    # failed on its own: there is nothing to compare.
+    if ! compgen -G "$bare/$other-downloads/ballistics-*" >/dev/null; then
+        echo "== $other built no downloads of the same commit: nothing to compare"
+        continue
     fi
+    echo "== against those $other built of the same commit"
+    "$source/tests/compare_downloads.sh" "$downloads" "$bare/$other-downloads" || status=1
 done
 exit $status
