@@ -66,10 +66,8 @@ open() {
     "${start[@]}" >"$work/app.log" 2>&1 &
     wait_for_window || fail "window not found"
 }
-# close: ends the program with the prefix's Wine server.
 close() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
+    close_program || fail "the window stays once the program has ended"
 }
 
 # The window as the X server has it, with the frame Wine drew: sets x, y,

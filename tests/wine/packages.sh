@@ -122,7 +122,7 @@ opens() {
     wait_for_window || { cat "$work/app.log"; kill "$pid" 2>/dev/null; return 1; }
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    close_program
 }
 version_line() {
     wine "$1" --version 2>/dev/null | head -n 1 | tr -d '\r'

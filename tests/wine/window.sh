@@ -84,6 +84,19 @@ wait_for_window() {
     wait_until 90 "the window to be mapped" window_found
 }
 
+# close_program: ends the program with the prefix's Wine server and waits
+# until its window has left the X server, which destroys it a moment
+# after the program is gone: the next window found by the title is then
+# the next program's.
+close_program() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wait_until 10 "the closed program's window to go" window_gone
+}
+window_gone() {
+    [ -z "$(window_of "$title")" ]
+}
+
 # focus_window: gives the window the keyboard; the focus is in the first
 # control of the Tab order.
 focus_window() {
