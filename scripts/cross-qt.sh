@@ -13,7 +13,7 @@
 #        scripts/cross-qt.sh --check windows|web   succeeds where it is complete
 # The folder, one path inside the root whoever builds, so that the same
 # bytes come out: /var/cache/ballistics/qt-VERSION-windows or
-# qt-VERSION-web-4 (one more whenever the browser's options change),
+# qt-VERSION-web-5 (one more whenever the browser's options change),
 # complete once its stamp, written last, and the sources are there. A failed
 # build goes on from its failed step (build-VERSION-TARGET beside it).
 set -euo pipefail
@@ -26,7 +26,7 @@ usage() { echo "usage: scripts/cross-qt.sh windows|web|all | --prefix windows|we
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 prefix_of() {
     [ -n "$version" ] || { echo "cross-qt: no qt6-base-dev, whose version names the folder" >&2; exit 1; }
-    case $1 in windows) echo "$cache/qt-$version-windows" ;; web) echo "$cache/qt-$version-web-4" ;; *) usage ;; esac
+    case $1 in windows) echo "$cache/qt-$version-windows" ;; web) echo "$cache/qt-$version-web-5" ;; *) usage ;; esac
 }
 dsc_of() { # PACKAGE [VERSION]: the newest .dsc of PACKAGE in src/
     find "$cache/src" -maxdepth 1 -name "${1}_${2:-*}.dsc" 2>/dev/null | sort -V | tail -n 1

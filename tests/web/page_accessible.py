@@ -9,8 +9,9 @@ captions, the canvas a picture with its name and what it shows, and no
 English (the toolkit's "Enable Screen Reader" button, which a screen
 reader would otherwise have to find and press first, is not there). Tab
 moves the screen reader's focus with the keyboard's, through the whole
-Tab order and back; after "Бросок" the result fields hold the results
-and the canvas describes the throw's picture (in Chromium).
+Tab order and back, each time to another element of the page; after
+"Бросок" the result fields hold the results and the canvas describes the
+throw's picture (in Chromium).
 
 In Chromium the page is read through its accessibility tree (the DevTools
 Accessibility domain, with the renderer's accessibility forced on); in
@@ -45,6 +46,14 @@ FOCUSED = """(() => {
         element = element.shadowRoot.activeElement;
     return element;
 })()"""
+# Whether the focused element is another than at the last look: a screen
+# reader hears of a new focus, not of a focused element's new name.
+MOVED = """(() => {
+    const element = %s;
+    const moved = element !== window.focusLookedAt;
+    window.focusLookedAt = element;
+    return moved;
+})()""" % FOCUSED.replace("\n", "\n    ")
 
 
 def expectations(window):
@@ -97,6 +106,9 @@ class ChromiumReader:
                 focused = entry
         return found, focused
 
+    def focus_moved(self):
+        return self.browser.evaluate(MOVED)
+
     def texts(self):
         return [value(n, "name") or "" for n in self.nodes()]
 
@@ -142,6 +154,9 @@ class FirefoxReader:
         found = [self.describe(e) for e in elements]
         focused = self.firefox.script("return %s;" % FOCUSED)
         return found, self.describe(focused) if focused else None
+
+    def focus_moved(self):
+        return self.firefox.script("return %s;" % MOVED)
 
     def texts(self):
         return [self.firefox.script("return document.body.innerText + ' ' + "
@@ -198,6 +213,7 @@ def main(argv):
         check(focused and focused[1] == window.spoken_name(order[0]),
               "with nothing pressed the screen reader's focus is on %s, not %r"
               % (focused, window.spoken_name(order[0])))
+        reader.focus_moved()
         for name, key in steps:
             if reader.keys:
                 press(reader.keys, "Tab", *(("shift",) if key == "Shift+Tab" else ()))
@@ -212,6 +228,9 @@ def main(argv):
                 time.sleep(0.05)
             check(focused and focused[1] == expected,
                   "after %s to %s the screen reader's focus is on %s" % (key, name, focused))
+            check(reader.focus_moved(),
+                  "after %s to %s the page's focus is on the element it was on: a screen "
+                  "reader hears nothing of %s" % (key, name, expected))
         print("Tab and Shift+Tab: the screen reader's focus follows, %d steps" % len(steps))
 
         if reader.keys:
