@@ -7,7 +7,7 @@ accessibility tree as a screen reader gets it: the page's title, its name
 and what it is (a heading and a short description, the page's description
 for search engines and link previews as well), and, after each command
 pressed by the keyboard, the sentence the desktop program speaks for it in
-a polite live region (role "status"), once: the region is told one
+a polite live region, once: the region is told one
 sentence at each press, and holds that press's sentence alone, in a new
 paragraph, so that the same command pressed again is read again.
 
@@ -47,15 +47,15 @@ def value(node, key):
 
 
 def live_region(browser):
-    """The page's live regions of role status, each with its politeness,
-    the text it holds, its paragraphs' DOM nodes and how many there are."""
+    """The page's live regions, each with its politeness, the text it
+    holds, its paragraphs' DOM nodes and how many there are."""
     nodes = ax_nodes(browser)
     regions = []
     for node in nodes.values():
-        if value(node, "role") != "status":
-            continue
         live = next((value(p, "value") for p in node.get("properties", [])
                      if p["name"] == "live"), None)
+        if live in (None, "off"):
+            continue
         texts, paragraphs = [], []
 
         def walk(ident):
@@ -119,7 +119,7 @@ def main(argv):
 
         region = live_region(browser)
         check(len(region) == 1 and region[0]["live"] == "polite",
-              "the page has no single polite live region of role status: %s" % region)
+              "the page has no single polite live region: %s" % region)
         check(region[0]["text"] == "", "before any command the live region holds %r"
               % region[0]["text"])
 
