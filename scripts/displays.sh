@@ -2,8 +2,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
-# Sourced by the scripts that run the real window: a bounded wait, and
-# private X and Wayland displays that go away with the script.
+# Sourced by the scripts that run the real window: a bounded wait,
+# private X and Wayland displays that go away with the script, and a PID
+# namespace of its own for a test of the screen reader.
+
+# alone_with_orca SCRIPT [ARGUMENT...]: run first thing in a test of the
+# Orca screen reader. Orca's start script ends every other Orca of the
+# same user when it starts with --replace (pgrep -u UID -x orca, then
+# SIGKILL), so the test runs again as the first process of a PID
+# namespace of its own, with its own /proc, where the only Orca is the
+# test's and everything it started ends with it. A user namespace lets
+# any user make one; root can make one without. Where none can be made,
+# the test is skipped (status 77), never run beside the user's own Orca.
+alone_with_orca() {
+    local alone namespace
+    if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
+        for alone in "unshare --user --map-current-user" "unshare"; do
+            read -r -a namespace <<<"$alone --pid --mount --fork --mount-proc --kill-child"
+            if "${namespace[@]}" true 2>/dev/null; then
+                BALLISTICS_ORCA_NAMESPACE=1 exec "${namespace[@]}" "$@"
+            fi
+        done
+        echo "SKIP: no private PID namespace can be made here (unshare --pid), and Orca's" \
+            "--replace would end every Orca of $(id -un)"
+        exit 77
+    fi
+    # In the namespace: the test is its first process, and no Orca is seen.
+    [ "$$" -eq 1 ] || { echo "not the first process of a PID namespace of its own"; exit 1; }
+    if pgrep -x orca >/dev/null; then
+        echo "an Orca is seen from the test's PID namespace: $(pgrep -a -x orca)"
+        exit 1
+    fi
+}
 
 # new_scratch: sets work to a new folder, which goes when the script ends,
 # with every background job the script has started.

@@ -176,16 +176,24 @@ def angles_sentence(window):
     return f"Получившиеся углы {text('Text8')} град и {text('Text9')} град."
 
 
-class Listener:
-    def __init__(self, window, orca):
-        self.window = window
-        self.orca = orca
+class Checks:
+    """Checks that go on past a failure: each failed one said at once and
+    kept."""
+
+    def __init__(self):
         self.failures = []
 
     def check(self, condition, message):
         if not condition:
             self.failures.append(message)
             print("FAILED:", message)
+
+
+class Listener(Checks):
+    def __init__(self, window, orca):
+        super().__init__()
+        self.window = window
+        self.orca = orca
 
     def settle(self):
         """Paces the keys: waits until Orca has echoed a Shift pressed now.

@@ -22,26 +22,8 @@ program=$1 script=${3:-orca_speech.py}
 export BALLISTICS_WINDOW_DATA=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${BALLISTICS_ORCA_NAMESPACE:-}" ]; then
-    # A user namespace lets any user make the PID namespace; root can make
-    # one without.
-    for alone in "unshare --user --map-current-user" "unshare"; do
-        read -r -a command <<<"$alone --pid --mount --fork --mount-proc --kill-child"
-        if "${command[@]}" true 2>/dev/null; then
-            BALLISTICS_ORCA_NAMESPACE=1 exec "${command[@]}" "$0" "$@"
-        fi
-    done
-    echo "SKIP: no private PID namespace can be made here (unshare --pid), and Orca's" \
-        "--replace would end every Orca of $(id -un)"
-    exit 77
-fi
-# In the namespace: the test is its first process, and no Orca is seen.
-[ "$$" -eq 1 ] || { echo "not the first process of a PID namespace of its own"; exit 1; }
-if pgrep -x orca >/dev/null; then
-    echo "an Orca is seen from the test's PID namespace: $(pgrep -a -x orca)"
-    exit 1
-fi
 . "$here/../scripts/displays.sh"
+alone_with_orca "$0" "$@"
 
 new_scratch
 fail() {

@@ -111,11 +111,14 @@ def _above_four(fd):
 
 
 class Browser:
-    """One headless Chromium with one page (tab) attached."""
+    """One Chromium, headless unless told, with one page (tab) attached."""
 
-    def __init__(self, width=1024, height=768, extra_flags=(), preferences=None):
+    def __init__(self, width=1024, height=768, extra_flags=(), preferences=None, headless=True,
+                 address="about:blank"):
         """preferences: the profile's settings, as Chromium keeps them in
-        its Preferences file, set before it starts."""
+        its Preferences file, set before it starts; headless False: a
+        window on the X display of DISPLAY; address: the page it opens
+        with."""
         self.profile = tempfile.mkdtemp(prefix="ballistics-chromium-")
         if preferences:
             os.mkdir(os.path.join(self.profile, "Default"))
@@ -125,7 +128,8 @@ class Browser:
         from_browser_r, from_browser_w = os.pipe()
         to_browser_r = _above_four(to_browser_r)
         from_browser_w = _above_four(from_browser_w)
-        flags = ["--headless", "--no-first-run", "--no-default-browser-check",
+        flags = ["--headless"] if headless else []
+        flags += ["--no-first-run", "--no-default-browser-check",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", "--disable-extensions", "--mute-audio",
                  # WebGL without a GPU, drawn by SwiftShader.
@@ -142,7 +146,7 @@ class Browser:
             to_browser_r, from_browser_w, to_browser_r, from_browser_w)
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
-            ["bash", "-c", shell, "bash", chromium_command()] + flags + ["about:blank"],
+            ["bash", "-c", shell, "bash", chromium_command()] + flags + [address],
             pass_fds=(to_browser_r, from_browser_w), stdin=subprocess.DEVNULL,
             stdout=self.log, stderr=subprocess.STDOUT)
         os.close(to_browser_r)

@@ -35,6 +35,21 @@ add_test(NAME page_accessible_chromium
 add_test(NAME page_accessible_firefox
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/on_xvfb.sh ${web}/page_accessible.py ${BALLISTICS_PAGE_DIR}
         ${BALLISTICS_WINDOW_DATA} firefox)
+# What the Orca screen reader says of the page in each browser, used from
+# the keyboard alone on a virtual display of its own, Orca in a PID
+# namespace of its own: every control's name and a field's explanation as
+# Tab reaches it, the throw's sentence once, the canvas's new picture.
+foreach(browser IN ITEMS firefox chromium)
+    set(program ${browser})
+    if(browser STREQUAL "firefox")
+        set(program firefox-esr)
+    endif()
+    ballistics_add_tool_test(page_orca_${browser} screenreader
+        NEEDS unshare pgrep Xvfb xauth dbus-daemon dbus-send orca ${program} xdotool /usr/bin/python3
+            py:gi.repository.Atspi py:pyatspi
+        COMMAND ${web}/page_orca.sh ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA} ${browser})
+    set_tests_properties(page_orca_${browser} PROPERTIES TIMEOUT 300)
+endforeach()
 # Ctrl+C with nothing to copy leaves the clipboard alone; every character a
 # pupil types is painted in the page's cut faces; the program is compiled
 # while it arrives.
