@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What the Orca screen reader says of the page in a real browser: Firefox
-# ESR or Chromium on a virtual X display of the test's own, a private
+# ESR or Chromium on a virtual X display of the test's own, framed by
+# openbox with a panel as a school's desktop has it, a private
 # session bus with the accessibility bus on it, a home of the test's own
 # for Orca's and the browser's settings, and page_orca.py, which starts
 # Orca and the browser and uses the page from the keyboard. As
@@ -24,6 +25,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/ho
     XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 start_xvfb "$work" || { echo "no X display"; exit 1; }
+start_desktop "$work" || { echo "no desktop of openbox and a panel"; exit 1; }
 start_session_bus "$work" || { echo "no session bus with the accessibility bus"; exit 1; }
 
 /usr/bin/python3 -B "$here/page_orca.py" "$work" "$1" "$2" "$3"

@@ -47,8 +47,8 @@ def value(node, key):
 
 
 def live_region(browser):
-    """The page's live regions, each with its politeness, the text it
-    holds, its paragraphs' DOM nodes and how many there are."""
+    """The page's live regions, each with its politeness, its role, the
+    text it holds, its paragraphs' DOM nodes and how many there are."""
     nodes = ax_nodes(browser)
     regions = []
     for node in nodes.values():
@@ -72,7 +72,8 @@ def live_region(browser):
 
         for ident in node.get("childIds", []):
             walk(ident)
-        regions.append({"live": live, "text": "".join(texts), "paragraphs": paragraphs})
+        regions.append({"live": live, "role": value(node, "role"), "text": "".join(texts),
+                        "paragraphs": paragraphs})
     return regions
 
 
@@ -120,6 +121,12 @@ def main(argv):
         region = live_region(browser)
         check(len(region) == 1 and region[0]["live"] == "polite",
               "the page has no single polite live region: %s" % region)
+        # A press writes the result fields and the region at once; of such
+        # a burst of text changes Orca 48 reads those of a live region only
+        # where it is a plain section (generic here), not a "status".
+        check(region[0]["role"] == "generic",
+              "the live region is of role %r: Orca 48 may drop its sentence among the result "
+              "fields' changes" % region[0]["role"])
         check(region[0]["text"] == "", "before any command the live region holds %r"
               % region[0]["text"])
 

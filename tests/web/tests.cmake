@@ -45,7 +45,8 @@ foreach(browser IN ITEMS firefox chromium)
         set(program firefox-esr)
     endif()
     ballistics_add_tool_test(page_orca_${browser} screenreader
-        NEEDS unshare pgrep Xvfb xauth dbus-daemon dbus-send orca ${program} xdotool /usr/bin/python3
+        NEEDS unshare pgrep Xvfb xauth xprop xdpyinfo openbox dbus-daemon dbus-send orca ${program}
+            xdotool /usr/bin/python3
             py:gi.repository.Atspi py:pyatspi
         COMMAND ${web}/page_orca.sh ${BALLISTICS_PAGE_DIR} ${BALLISTICS_WINDOW_DATA} ${browser})
     set_tests_properties(page_orca_${browser} PROPERTIES TIMEOUT 300)
