@@ -147,6 +147,14 @@ END
     wait_until 30 "the panel's room to leave the work area" reserved || { cat "$dir/panel.log" >&2; return 1; }
 }
 
+# set_desktop_dpi DPI: the desktop's scale as a desktop's settings tell
+# it to X programs, Xft.dpi in the root window's resources (what xrdb
+# writes): 144 for 150 %. Qt then draws every logical pixel as DPI / 96
+# of the screen's.
+set_desktop_dpi() {
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.dpi:\t'"$1"$'\n'
+}
+
 # work_area: the left, top, width and height of the work area the window
 # manager gives windows (its _NET_WORKAREA), the screen less its panels.
 work_area() {

@@ -49,12 +49,18 @@ It exits with 1 and says why on stderr when a step fails. The window is
 found by the title in the build's window.json that BALLISTICS_WINDOW_DATA
 names, unless BALLISTICS_TITLE names another window.
 
+Extents are in the X screen's pixels. AT-SPI tells them in the program's
+own, Qt's logical pixels (Qt's bridge, as GTK's, leaves them unscaled);
+on a desktop that draws at a scale, BALLISTICS_DESKTOP_SCALE gives it
+(1.5 for 150 %), and they are scaled by it as Qt scales the window.
+
 The program must have been started with Qt's accessibility bridge on, on
 a session bus that has the accessibility bus (start_session_bus in
 scripts/displays.sh sets up both). Run it with Debian's /usr/bin/python3,
 which has pyatspi. Reading works on X and on Wayland; X input needs DISPLAY
 and a UTF-8 locale (xdotool matches the Cyrillic title only then).
 """
+import math
 import os
 import subprocess
 import sys
@@ -258,9 +264,23 @@ class Window:
             raise DriveError(f'the window "{self.title}" covers the whole screen')
 
 
+def _desktop_scale():
+    try:
+        return float(os.environ.get("BALLISTICS_DESKTOP_SCALE") or 1)
+    except ValueError:
+        raise DriveError("BALLISTICS_DESKTOP_SCALE is not a number") from None
+
+
 def _extents(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
+    scale = _desktop_scale()
+
+    # Each rounded on its own, half away from zero, as Qt maps a logical
+    # rectangle to the screen's pixels.
+    def scaled(value):
+        return math.floor(value * scale + 0.5)
+
+    return scaled(box.x), scaled(box.y), scaled(box.width), scaled(box.height)
 
 
 def _intersected(one, other):

@@ -14,16 +14,23 @@
 # window, with a panel that reserves 40 pixels at the bottom
 # (start_desktop); "within the screen" is then within the work area the
 # window manager gives, and the window is measured with the frame it drew.
+# With --dpi, the desktop draws at a scale, as its settings tell X
+# programs (set_desktop_dpi): 144 for 150 %; every size is then measured
+# in the screen's pixels.
 # The window's title and names come from the build's window.json.
-# Usage: screen_fit.sh [--desktop] PROGRAM WIDTHxHEIGHT WINDOW.json
+# Usage: screen_fit.sh [--desktop] [--dpi DPI] PROGRAM WIDTHxHEIGHT WINDOW.json
 set -euo pipefail
 # The window's title is Cyrillic: xdotool matches it only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
-desktop=false
-if [ "$1" = --desktop ]; then
-    desktop=true
+desktop=false dpi=
+while true; do
+    case $1 in
+        --desktop) desktop=true ;;
+        --dpi) dpi=$2 && shift ;;
+        *) break ;;
+    esac
     shift
-fi
+done
 program=$1 size=$2
 export BALLISTICS_WINDOW_DATA=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,6 +48,11 @@ fail() {
 }
 
 start_xvfb "$work" "$size" || fail "no X display"
+if [ -n "$dpi" ]; then
+    set_desktop_dpi "$dpi" || fail "the desktop's scale not set"
+    BALLISTICS_DESKTOP_SCALE=$(awk -v dpi="$dpi" 'BEGIN {print dpi / 96}')
+    export BALLISTICS_DESKTOP_SCALE
+fi
 if $desktop; then
     start_desktop "$work" || fail "no desktop of openbox and a panel"
     read -r area_x area_y area_width area_height < <(work_area)
@@ -70,7 +82,7 @@ wait_until 30 "the window manager to frame the window" told || fail "the window 
 # The window manager may place the window a moment after it frames it.
 sleep 0.5
 measure
-echo "screen $size, work area ${area_width}x${area_height} at $area_x,$area_y;" \
+echo "screen $size${dpi:+ at $dpi dpi}, work area ${area_width}x${area_height} at $area_x,$area_y;" \
     "window ${frame_width}x${frame_height} at $frame_x,$frame_y with its frame ($left $right $top $bottom)"
 inside "$frame_x" "$frame_y" "$frame_width" "$frame_height" || fail "the window lies beyond the work area"
 
