@@ -47,6 +47,15 @@ PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
 # forgets it all at once, saying so in its log; Orca 43 keeps nothing.
 FORGOTTEN = b"GENERATOR: Clearing cache."
 
+# In a browser a text box that takes the focus tells its caret's move
+# before its focus (Chromium always does). Where Orca handles the caret's
+# event before the focus's has come, on a loaded machine, its web script
+# takes the box for the focus without a word and then has nothing new to
+# say of the focus: Orca's own race, which a page cannot order away. Its
+# log tells it, the box named in the line after.
+SILENT_TAKEOVER = b"WEB: Editable object is not (yet) the locus of focus."
+TAKEN = re.compile(r"WEB: Setting context and focus to: \[[a-z ]+: '(.*)'\], -?\d+, notify: False")
+
 # On a loaded machine Orca, logging every event, can fall well behind.
 SECONDS = 90
 
@@ -61,6 +70,9 @@ class Orca:
     def __init__(self, work):
         self._phrases = []
         self._forgotten = 0
+        # The boxes taken for the focus silently, each with the number of
+        # phrases said before.
+        self._taken = []
         self._lock = threading.Lock()
         prefs = os.path.join(work, "orca")
         os.makedirs(prefs, exist_ok=True)
@@ -81,6 +93,7 @@ class Orca:
     def _read(self):
         """Follows the log as Orca writes it, a line at a time."""
         pending = b""
+        takeover = False
         with open(self._path, "rb") as log:
             while True:
                 chunk = log.read(65536)
@@ -94,6 +107,14 @@ class Orca:
                     if FORGOTTEN in line:
                         with self._lock:
                             self._forgotten += 1
+                    if SILENT_TAKEOVER in line:
+                        takeover = True
+                        continue
+                    taken = TAKEN.search(line.decode("utf-8", "replace")) if takeover else None
+                    if taken:
+                        takeover = False
+                        with self._lock:
+                            self._taken.append((len(self._phrases), taken.group(1)))
                     match = PHRASE.search(line.decode("utf-8", "replace"))
                     if match:
                         with self._lock:
@@ -107,6 +128,12 @@ class Orca:
     def since(self, mark):
         with self._lock:
             return list(self._phrases[mark:])
+
+    def taken_silently(self, mark):
+        """The names of the boxes that Orca took for the focus without a
+        word since the mark (SILENT_TAKEOVER)."""
+        with self._lock:
+            return [name for at, name in self._taken if at >= mark]
 
     def wait_for(self, mark, wanted, what):
         """Waits until a phrase said since the mark satisfies wanted."""

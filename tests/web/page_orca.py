@@ -74,14 +74,39 @@ class Pupil(Checks):
         for _ in range(min(forward, backward)):
             self.reach(order[(order.index(self.at) + step) % len(order)], key)
 
-    def reach(self, control, key="Tab"):
-        """Presses the key and waits until Orca names the control; returns
-        what it said from there on."""
-        mark = self.orca.mark()
-        xdotool("key", key)
+    def named(self, control, mark):
+        """Waits until Orca names the control since the mark, or takes it
+        for the focus without a word (Orca's race, SILENT_TAKEOVER);
+        whether it named it."""
         name = self.window.spoken_name(control)
-        self.orca.wait_for(mark, lambda p: self.heard(control, mark) is not None,
-                           'Orca to name "%s"' % name)
+        self.orca.wait_for(mark, lambda p: self.heard(control, mark) is not None
+                           or name in self.orca.taken_silently(mark), 'Orca to name "%s"' % name)
+        if self.heard(control, mark) is not None:
+            return True
+        print('Orca took "%s" for the focus without a word; the pupil goes away and back' % name)
+        return False
+
+    def reach(self, control, key="Tab", mark=None):
+        """Presses the key (unless the mark says when the focus came) and
+        waits until Orca names the control; returns what it said from
+        there on. Where Orca's race leaves the focus unsaid, the pupil
+        moves off it and back, as one who heard nothing does."""
+        other = {"Tab": "shift+Tab", "shift+Tab": "Tab"}[key]
+        order = self.window.tab_order
+        away = order[(order.index(control) + (1 if other == "Tab" else -1)) % len(order)]
+        for _ in range(3):
+            if mark is None:
+                mark = self.orca.mark()
+                xdotool("key", key)
+            if self.named(control, mark):
+                break
+            mark = self.orca.mark()
+            xdotool("key", other)
+            self.named(away, mark)
+            self.settle()
+            mark = None
+        else:
+            raise DriveError('Orca never named "%s"' % self.window.spoken_name(control))
         self.settle()
         self.at = control
         return [p for p in self.heard(control, mark) if not echoed(p)]
@@ -140,10 +165,7 @@ def main(work, page, layout, browser):
         # Nothing clicked: the window takes the focus as it shows, and
         # Orca reads the control that has it.
         first = order[0]
-        orca.wait_for(mark, lambda p: pupil.heard(first, mark) is not None,
-                      'Orca to read "%s" as the window shows' % window.spoken_name(first))
-        pupil.settle()
-        rounds = [(first, [p for p in pupil.heard(first, mark) if not echoed(p)])]
+        rounds = [(first, pupil.reach(first, "shift+Tab", mark))]
         rounds += [(control, pupil.reach(control)) for control in order[1:] + order[:1]]
         for control, said in rounds:
             row = window.control(control)
