@@ -199,16 +199,18 @@ start_session_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 }
 
-# start_weston DIR [SCALE]: weston's headless compositor with an output of
-# the given scale; exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR, and
-# stop_weston ends it. Its debug extension is on, for weston-debug to list
-# the surfaces it shows.
+# start_weston DIR [SCALE [WIDTHxHEIGHT]]: weston's headless compositor
+# with an output of the given scale and size (weston's own, 1024x640,
+# unless given), its desktop shell's panel of 32 pixels along the top, and
+# none of the user's settings; exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR,
+# and stop_weston ends it. Its debug extension is on, for weston-debug to
+# list the surfaces it shows.
 start_weston() {
-    local dir=$1 scale=${2:-1}
+    local dir=$1 scale=${2:-1} size=${3:-1024x640}
     export XDG_RUNTIME_DIR=$dir/runtime-$scale
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --socket=wayland-test --scale="$scale" --idle-time=0 --debug \
-        >"$dir/weston-$scale.log" 2>&1 &
+        --no-config --width="${size%x*}" --height="${size#*x}" >"$dir/weston-$scale.log" 2>&1 &
     weston_pid=$!
     wait_until 30 "weston to start" test -S "$XDG_RUNTIME_DIR/wayland-test" || return 1
     export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland

@@ -30,6 +30,22 @@ const QString kZoomKey = QStringLiteral("window/zoom");
 // The margin kept around a control scrolled into view.
 constexpr int kFocusMargin = 8;
 
+// Wayland's compositors tell a program nothing of their panels: its
+// screen's available area is the whole output, and the compositor, not
+// the program, places the window. The height that the usual desktops'
+// panels take there, which the window leaves them: KDE Plasma's panel of
+// 44 pixels (GNOME's top bar and weston's panel take 32), and a little
+// more.
+constexpr int kUntoldPanelsHeight = 48;
+
+int untoldPanelsHeight(const QScreen* screen)
+{
+    const bool told = screen->availableGeometry() != screen->geometry();
+    return !told && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        ? kUntoldPanelsHeight
+        : 0;
+}
+
 } // namespace
 
 FittedWindow::FittedWindow(QWidget* parent)
@@ -127,7 +143,7 @@ QSize FittedWindow::room() const
     const QScreen* on = screen();
     if (!on)
         return clientSize();
-    return on->availableGeometry().size().shrunkBy(frame());
+    return on->availableGeometry().size().shrunkBy(frame()) - QSize(0, untoldPanelsHeight(on));
 }
 
 qreal FittedWindow::largestZoom(const QSize& room)

@@ -87,7 +87,8 @@ private:
     // where not even that does.
     static qreal largestZoom(const QSize& room);
     // The room for the window inside its frame: the available area of its
-    // screen (the screen less its panels and taskbars) less the frame.
+    // screen (the screen less its panels and taskbars) less the frame, and
+    // less the room of panels that the window system does not tell.
     QSize room() const;
 
     MainWindow* m_form = nullptr;
