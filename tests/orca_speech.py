@@ -47,14 +47,14 @@ PHRASE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
 # forgets it all at once, saying so in its log; Orca 43 keeps nothing.
 FORGOTTEN = b"GENERATOR: Clearing cache."
 
-# In a browser a text box that takes the focus tells its caret's move
-# before its focus (Chromium always does). Where Orca handles the caret's
-# event before the focus's has come, on a loaded machine, its web script
-# takes the box for the focus without a word and then has nothing new to
-# say of the focus: Orca's own race, which a page cannot order away. Its
-# log tells it, the box named in the line after.
-SILENT_TAKEOVER = b"WEB: Editable object is not (yet) the locus of focus."
-TAKEN = re.compile(r"WEB: Setting context and focus to: \[[a-z ]+: '(.*)'\], -?\d+, notify: False")
+# Orca's web script at times takes a text box for the focus without a
+# word: where it handles the box's caret event before its focus event has
+# come (Chromium tells the caret's move first, always), or where the page
+# moves the box in its document and Orca looks for the focus again by
+# itself (Firefox). When the focus event comes, Orca has nothing new to
+# say. It happens on a loaded machine, and no page can order it away; the
+# log tells it.
+TAKEN = re.compile(r"FOCUS MANAGER: Changing locus of focus from .* to \[[a-z ]+: '([^']*)'\]\. Notify: False")
 
 # On a loaded machine Orca, logging every event, can fall well behind.
 SECONDS = 90
@@ -93,7 +93,6 @@ class Orca:
     def _read(self):
         """Follows the log as Orca writes it, a line at a time."""
         pending = b""
-        takeover = False
         with open(self._path, "rb") as log:
             while True:
                 chunk = log.read(65536)
@@ -107,12 +106,8 @@ class Orca:
                     if FORGOTTEN in line:
                         with self._lock:
                             self._forgotten += 1
-                    if SILENT_TAKEOVER in line:
-                        takeover = True
-                        continue
-                    taken = TAKEN.search(line.decode("utf-8", "replace")) if takeover else None
+                    taken = TAKEN.search(line.decode("utf-8", "replace"))
                     if taken:
-                        takeover = False
                         with self._lock:
                             self._taken.append((len(self._phrases), taken.group(1)))
                     match = PHRASE.search(line.decode("utf-8", "replace"))
@@ -131,7 +126,7 @@ class Orca:
 
     def taken_silently(self, mark):
         """The names of the boxes that Orca took for the focus without a
-        word since the mark (SILENT_TAKEOVER)."""
+        word since the mark (TAKEN)."""
         with self._lock:
             return [name for at, name in self._taken if at >= mark]
 

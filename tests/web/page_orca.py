@@ -76,7 +76,7 @@ class Pupil(Checks):
 
     def named(self, control, mark):
         """Waits until Orca names the control since the mark, or takes it
-        for the focus without a word (Orca's race, SILENT_TAKEOVER);
+        for the focus without a word (Orca's race, TAKEN);
         whether it named it."""
         name = self.window.spoken_name(control)
         self.orca.wait_for(mark, lambda p: self.heard(control, mark) is not None
