@@ -106,11 +106,12 @@ class Orca:
                     if FORGOTTEN in line:
                         with self._lock:
                             self._forgotten += 1
-                    taken = TAKEN.search(line.decode("utf-8", "replace"))
+                    text = line.decode("utf-8", "replace")
+                    taken = TAKEN.search(text)
                     if taken:
                         with self._lock:
                             self._taken.append((len(self._phrases), taken.group(1)))
-                    match = PHRASE.search(line.decode("utf-8", "replace"))
+                    match = PHRASE.search(text)
                     if match:
                         with self._lock:
                             self._phrases.append(match.group(1))
